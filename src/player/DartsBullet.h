@@ -1,0 +1,18 @@
+#pragma once
+#include "player/Bullet.h"
+
+namespace sk {
+
+// A thrown dart: spins in flight, sticks where it lands and pushes or breaks props.
+class DartsBullet : public Bullet {
+public:
+    void Start() override;
+    void Update() override;
+    void Effect() override;
+    void Expression(GameObject* target) override;
+
+    // Lifetime from the throw: 7 s, then a 0.2 s shrink.
+    Coroutine DestoryDarts();
+};
+
+}  // namespace sk
