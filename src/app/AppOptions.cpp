@@ -1,0 +1,80 @@
+#include "app/AppOptions.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/core/Text.h"
+
+namespace sk {
+
+const char* AppOptions::Usage() {
+    return "usage: skitter [--headless] [--scene NAME] [--frames N] [--fixed-dt SECONDS] [--seed S]\n"
+           "               [--data-dir DIR] [--assets DIR] [--width W] [--height H] [--screenshot FILE.png]\n"
+           "               [--autoplay [--levels A-B | --count N] [--report FILE]]\n";
+}
+
+bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = Concat("missing value after ", a);
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        auto intValue = [&](int& out, int min) {
+            std::string v;
+            if (!value(v)) return false;
+            if (!ParseInt(v, out) || out < min) {
+                error = Concat("bad value for ", a, ": ", v);
+                return false;
+            }
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--scene") { if (!value(o.scene)) return false; }
+        else if (a == "--frames") { if (!intValue(o.frames, 0)) return false; }
+        else if (a == "--width") { if (!intValue(o.width, 1)) return false; }
+        else if (a == "--height") { if (!intValue(o.height, 1)) return false; }
+        else if (a == "--count") { if (!intValue(o.count, 1)) return false; }
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--assets") { if (!value(o.assetsDir)) return false; }
+        else if (a == "--report") { if (!value(o.report)) return false; }
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+        else if (a == "--seed") {
+            int s;
+            if (!intValue(s, 0)) return false;
+            o.seed = static_cast<uint32_t>(s);
+        } else if (a == "--fixed-dt") {
+            float f;
+            if (!value(v)) return false;
+            if (!ParseFloat(v, f) || f <= 0.0f || f > 1.0f) {
+                error = Concat("bad value for --fixed-dt: ", v);
+                return false;
+            }
+            o.fixedDt = f;
+        } else if (a == "--levels") {
+            if (!value(v)) return false;
+            auto parts = Split(v, '-');
+            if (parts.size() == 1) parts.push_back(parts[0]);
+            if (parts.size() != 2 || !ParseInt(parts[0], o.levelFrom) || !ParseInt(parts[1], o.levelTo) ||
+                o.levelFrom < 1 || o.levelTo < o.levelFrom) {
+                error = Concat("bad value for --levels: ", v, " (expected A-B)");
+                return false;
+            }
+        } else if (a == "--help" || a == "-h") {
+            error = "help";
+            return false;
+        } else {
+            error = Concat("unknown option ", a);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace sk

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sk {
+
+// The command line of the skitter executable.
+struct AppOptions {
+    bool headless = false;
+    std::string scene = "Boot";
+    int frames = 0;                  // 0: until the game quits
+    std::optional<float> fixedDt;    // headless default: 1/60
+    uint32_t seed = 1;
+    std::string dataDir;             // empty: the user's data directory
+    std::string assetsDir;           // empty: found next to the executable or the working directory
+    int width = 0;                   // 0: the build's default
+    int height = 0;
+    std::string screenshot;          // write the last frame to this PNG
+    bool autoplay = false;
+    int levelFrom = 0, levelTo = 0;  // --levels A-B
+    int count = 0;                   // --count N
+    std::string report;              // --report FILE
+
+    // False with a message when the command line is not understood.
+    static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace sk

@@ -1,0 +1,88 @@
+#include "app/Runtime.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Text.h"
+#include "platform/core/Time.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/Resources.h"
+
+namespace sk {
+
+// Saves the preferences now and then, so a crash loses only the last moments.
+class PrefsAutosave final : public EngineSystem {
+public:
+    void OnFrameEnd() override { PlayerPrefs::AutoSave(Time::unscaledTime()); }
+};
+
+struct Runtime::Impl {
+    AppOptions options;
+    PrefsAutosave autosave;
+    std::chrono::steady_clock::time_point last;
+    int framesRun = 0;
+};
+
+Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = options;
+    if (!impl_->options.fixedDt && impl_->options.headless) impl_->options.fixedDt = 1.0f / 60.0f;
+    Random::InitState(options.seed);
+    Resources::SetRoot(options.assetsDir.empty() ? "assets" : options.assetsDir);
+    if (!options.dataDir.empty()) PlayerPrefs::SetDataDirectory(options.dataDir);
+    Engine::Init();
+    Engine::AddSystem(&impl_->autosave);
+}
+
+Runtime::~Runtime() {
+    Engine::Shutdown();
+    PlayerPrefs::Close();
+}
+
+bool Runtime::headless() const { return impl_->options.headless; }
+float Runtime::frameDt() const { return impl_->options.fixedDt.value_or(1.0f / 60.0f); }
+
+bool Runtime::Start() {
+    impl_->last = std::chrono::steady_clock::now();
+    return SceneManager::LoadSceneNow(impl_->options.scene);
+}
+
+void Runtime::Frame() {
+    float dt;
+    if (impl_->options.fixedDt) {
+        dt = *impl_->options.fixedDt;
+    } else {
+        auto now = std::chrono::steady_clock::now();
+        dt = std::chrono::duration<float>(now - impl_->last).count();
+        impl_->last = now;
+        dt = dt > 0.1f ? 0.1f : dt;  // a hitch must not turn into a jump
+    }
+    Engine::Tick(dt);
+    ++impl_->framesRun;
+}
+
+int Runtime::Run() {
+    int frames = impl_->options.frames;
+    while (!Engine::quitRequested() && (frames == 0 || impl_->framesRun < frames)) Frame();
+    return 0;
+}
+
+std::string Runtime::FindAssets(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> candidates{"assets"};
+    if (argv0) {
+        fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
+        for (fs::path p = exe; !p.empty() && p != p.root_path(); p = p.parent_path())
+            candidates.push_back(p / "assets");
+    }
+    for (auto& c : candidates)
+        if (fs::is_regular_file(c / "Scenes" / "Boot.json", ec) || fs::is_directory(c / "Scenes", ec))
+            return c.string();
+    return "assets";
+}
+
+}  // namespace sk

@@ -1,0 +1,23 @@
+#include <cstdio>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/Runtime.h"
+#include "platform/core/Debug.h"
+
+int main(int argc, char** argv) {
+    sk::AppOptions options;
+    std::string error;
+    if (!sk::AppOptions::Parse(argc, argv, options, error)) {
+        if (error != "help") std::fprintf(stderr, "skitter: %s\n", error.c_str());
+        std::fputs(sk::AppOptions::Usage(), stderr);
+        return error == "help" ? 0 : 2;
+    }
+    if (options.assetsDir.empty()) options.assetsDir = sk::Runtime::FindAssets(argv[0]);
+    sk::Runtime runtime(options);
+    if (!runtime.Start()) {
+        std::fprintf(stderr, "skitter: scene \"%s\" could not be loaded\n", options.scene.c_str());
+        return 1;
+    }
+    return runtime.Run();
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace sk {
+
+class GameObject;
+
+// The resource store: files under the asset root, named by path without extension.
+class Resources {
+public:
+    using Loader = std::function<std::shared_ptr<void>(const std::string& file, const std::string& path)>;
+
+    static void SetRoot(std::string directory);
+    static const std::string& root();
+
+    // "game_data" reads <root>/game_data.json (or .txt, or the exact name).
+    static std::optional<std::string> LoadText(std::string_view path);
+    // A template document, loaded once and never ticked: give it to Instantiate.
+    static GameObject* LoadPrefab(std::string_view path);
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadAsset(typeid(T), path));
+    }
+    static std::shared_ptr<void> LoadAsset(std::type_index type, std::string_view path);
+
+    // Asset types register how they load, with the file extensions they accept.
+    static void RegisterLoader(std::type_index type, std::initializer_list<const char*> extensions, Loader loader);
+
+    // The file a resource path names, or nothing (with a log line when the path is unsafe).
+    static std::optional<std::string> ResolveFile(std::string_view path, std::initializer_list<const char*> extensions);
+    static std::optional<std::string> ResolveFile(std::string_view path, const std::vector<std::string>& extensions);
+    // Refuses paths that would leave the root: absolute, "..", backslashes, NUL, empty.
+    static bool IsSafePath(std::string_view path);
+    static std::optional<std::string> ReadFile(const std::string& file);
+
+    static void ClearCache();
+};
+
+}  // namespace sk

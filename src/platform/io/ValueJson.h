@@ -1,0 +1,29 @@
+#pragma once
+// Platform side only: reflected values to and from JSON.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/Reflect.h"
+
+namespace sk {
+
+using Json = nlohmann::ordered_json;
+
+struct ValueReader {
+    // Resolves an object reference written in a document; null when none is allowed.
+    std::function<Object*(const Json& value, const TypeDesc& type, std::string& error)> resolveRef;
+    // Records: members a class does not have are an error (documents) or ignored (JsonUtility).
+    bool unknownMembersAreErrors = false;
+    // Reports one problem: the field path inside the value and the message.
+    std::function<void(const std::string& fieldPath, const std::string& message)> report;
+
+    // False when the value could not be read (reported); the destination keeps what it had.
+    bool Read(const Json& j, const TypeDesc& type, void* dst, const std::string& fieldPath) const;
+    bool ReadRecord(const Json& j, const ClassInfo& info, void* dst, const std::string& fieldPath) const;
+};
+
+void WriteValue(const void* src, const TypeDesc& type, Json& out);
+void WriteRecord(const void* src, const ClassInfo& info, Json& out);
+
+}  // namespace sk

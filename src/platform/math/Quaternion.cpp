@@ -1,0 +1,172 @@
+#include "platform/math/Quaternion.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Debug.h"
+
+namespace sk {
+namespace {
+
+constexpr double kDeg2Rad = 3.14159265358979323846 / 180.0;
+constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
+
+glm::quat ToGlm(Quaternion q) { return glm::quat(q.w, q.x, q.y, q.z); }
+Quaternion FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+
+float Wrap360(double degrees) {
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0) d += 360.0;
+    float f = static_cast<float>(d);
+    return f >= 360.0f ? 0.0f : f;
+}
+
+// Rotation whose columns are the rotated x, y and z axes.
+Quaternion FromAxes(Vector3 x, Vector3 y, Vector3 z) {
+    double m00 = x.x, m11 = y.y, m22 = z.z;
+    double trace = m00 + m11 + m22;
+    double qx, qy, qz, qw;
+    if (trace > 0) {
+        double s = std::sqrt(trace + 1.0) * 2.0;
+        qw = 0.25 * s;
+        qx = (y.z - z.y) / s;
+        qy = (z.x - x.z) / s;
+        qz = (x.y - y.x) / s;
+    } else if (m00 > m11 && m00 > m22) {
+        double s = std::sqrt(1.0 + m00 - m11 - m22) * 2.0;
+        qw = (y.z - z.y) / s;
+        qx = 0.25 * s;
+        qy = (y.x + x.y) / s;
+        qz = (z.x + x.z) / s;
+    } else if (m11 > m22) {
+        double s = std::sqrt(1.0 + m11 - m00 - m22) * 2.0;
+        qw = (z.x - x.z) / s;
+        qx = (y.x + x.y) / s;
+        qy = 0.25 * s;
+        qz = (z.y + y.z) / s;
+    } else {
+        double s = std::sqrt(1.0 + m22 - m00 - m11) * 2.0;
+        qw = (x.y - y.x) / s;
+        qx = (z.x + x.z) / s;
+        qy = (z.y + y.z) / s;
+        qz = 0.25 * s;
+    }
+    return Quaternion::Normalize({float(qx), float(qy), float(qz), float(qw)});
+}
+
+}  // namespace
+
+Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
+    double hx = pitch * kDeg2Rad * 0.5, hy = yaw * kDeg2Rad * 0.5, hz = roll * kDeg2Rad * 0.5;
+    double sx = std::sin(hx), cx = std::cos(hx);
+    double sy = std::sin(hy), cy = std::cos(hy);
+    double sz = std::sin(hz), cz = std::cos(hz);
+    return {float(sx * cy * cz + sy * sz * cx), float(sy * cx * cz - sx * sz * cy),
+            float(sz * cx * cy - sx * sy * cz), float(cx * cy * cz + sy * sz * sx)};
+}
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    Vector3 n = axis.normalized();
+    if (n.sqrMagnitude() == 0.0f) return identity;
+    double h = degrees * kDeg2Rad * 0.5;
+    float s = float(std::sin(h));
+    return {n.x * s, n.y * s, n.z * s, float(std::cos(h))};
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    Vector3 z = forward.normalized();
+    if (z.sqrMagnitude() == 0.0f) {
+        Debug::Log("Look rotation viewing vector is zero");
+        return identity;
+    }
+    Vector3 x = Vector3::Cross(up, z).normalized();
+    if (x.sqrMagnitude() == 0.0f) return FromToRotation(Vector3::forward, z);
+    Vector3 y = Vector3::Cross(z, x);
+    return FromAxes(x, y, z);
+}
+
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+    Vector3 a = from.normalized(), b = to.normalized();
+    if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) return identity;
+    double d = Vector3::Dot(a, b);
+    if (d >= 1.0 - 1e-7) return identity;
+    if (d <= -1.0 + 1e-7) {
+        // Opposite: half a turn about any axis perpendicular to a.
+        Vector3 axis = Vector3::Cross(Vector3::right, a);
+        if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up, a);
+        return AngleAxis(180.0f, axis);
+    }
+    Vector3 c = Vector3::Cross(a, b);
+    return Normalize({c.x, c.y, c.z, float(1.0 + d)});
+}
+
+Quaternion Quaternion::Normalize(Quaternion q) {
+    double m = std::sqrt(double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z + double(q.w) * q.w);
+    if (m < 1e-12) return identity;
+    return {float(q.x / m), float(q.y / m), float(q.z / m), float(q.w / m)};
+}
+
+Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
+    if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+    return Normalize({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                      a.w + (b.w - a.w) * t});
+}
+
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
+    return Normalize(FromGlm(glm::slerp(ToGlm(a), ToGlm(b), t)));
+}
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+    double d = std::min(std::fabs(double(Dot(a, b))), 1.0);
+    if (d > 1.0 - 1e-6) return 0.0f;
+    return float(2.0 * std::acos(d) * kRad2Deg);
+}
+
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+    float angle = Angle(from, to);
+    if (angle == 0.0f) return to;
+    return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
+}
+
+Vector3 Quaternion::operator*(Vector3 v) const {
+    // v' = v + 2w (u x v) + 2 u x (u x v)
+    Vector3 u(x, y, z);
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    Vector3 f = *this * Vector3::forward;
+    Vector3 r = *this * Vector3::right;
+    Vector3 u = *this * Vector3::up;
+    double sinPitch = std::clamp(-double(f.y), -1.0, 1.0);
+    double pitch = std::asin(sinPitch) * kRad2Deg;
+    double cosPitchSinRoll = r.y, cosPitchCosRoll = u.y;
+    double yaw, roll;
+    if (std::sqrt(cosPitchSinRoll * cosPitchSinRoll + cosPitchCosRoll * cosPitchCosRoll) < 1e-6) {
+        // Looking straight up or down: the roll folds into the yaw.
+        roll = 0.0;
+        yaw = std::atan2(-double(r.z), double(r.x)) * kRad2Deg;
+    } else {
+        yaw = std::atan2(double(f.x), double(f.z)) * kRad2Deg;
+        roll = std::atan2(cosPitchSinRoll, cosPitchCosRoll) * kRad2Deg;
+    }
+    return {Wrap360(pitch), Wrap360(yaw), Wrap360(roll)};
+}
+
+void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
+    Quaternion q = Normalize(*this);
+    double w = std::clamp(double(q.w), -1.0, 1.0);
+    degrees = float(2.0 * std::acos(w) * kRad2Deg);
+    double s = std::sqrt(1.0 - w * w);
+    axis = s < 1e-6 ? Vector3::right : Vector3(float(q.x / s), float(q.y / s), float(q.z / s));
+}
+
+}  // namespace sk
