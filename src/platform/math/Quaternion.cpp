@@ -9,12 +9,15 @@ namespace {
 
 constexpr double kDeg2Rad = 3.14159265358979323846 / 180.0;
 constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
+// Below this cosine of the pitch (about 0.03 degrees from straight up or down) a float
+// rotation cannot tell yaw from roll any more.
+constexpr double kGimbalCosPitch = 5e-4;
 
-glm::quat ToGlm(Quaternion q) { return glm::quat(q.w, q.x, q.y, q.z); }
-Quaternion FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::dquat ToGlm(Quaternion q) { return glm::dquat(q.w, q.x, q.y, q.z); }
+Quaternion FromGlm(glm::dquat q) { return {float(q.x), float(q.y), float(q.z), float(q.w)}; }
 
 float Wrap360(double degrees) {
-    double d = std::fmod(degrees, 360.0);
+    double d = std::fmod(degrees, 360.0) + 0.0;  // + 0.0 turns -0 into 0
     if (d < 0) d += 360.0;
     float f = static_cast<float>(d);
     return f >= 360.0f ? 0.0f : f;
@@ -116,7 +119,8 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
 }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
-    return Normalize(FromGlm(glm::slerp(ToGlm(a), ToGlm(b), t)));
+    // Shortest arc; GLM falls back to a linear blend when the two are almost equal.
+    return Normalize(FromGlm(glm::slerp(ToGlm(a), ToGlm(b), double(t))));
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
@@ -124,7 +128,8 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
-    double d = std::min(std::fabs(double(Dot(a, b))), 1.0);
+    double dot = double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z + double(a.w) * b.w;
+    double d = std::min(std::fabs(dot), 1.0);
     if (d > 1.0 - 1e-6) return 0.0f;
     return float(2.0 * std::acos(d) * kRad2Deg);
 }
@@ -143,20 +148,23 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    Vector3 f = *this * Vector3::forward;
-    Vector3 r = *this * Vector3::right;
-    Vector3 u = *this * Vector3::up;
-    double sinPitch = std::clamp(-double(f.y), -1.0, 1.0);
-    double pitch = std::asin(sinPitch) * kRad2Deg;
-    double cosPitchSinRoll = r.y, cosPitchCosRoll = u.y;
+    // The rotated axes, from the quaternion in double: the read-back must not lose the
+    // precision that an arcsine of a float height would (a pitch of 90 reads 90, not 89.98).
+    Quaternion n = Normalize(*this);
+    double x = n.x, y = n.y, z = n.z, w = n.w;
+    double fx = 2 * (x * z + w * y), fy = 2 * (y * z - w * x), fz = 1 - 2 * (x * x + y * y);
+    double rx = 1 - 2 * (y * y + z * z), ry = 2 * (x * y + w * z), rz = 2 * (x * z - w * y);
+    double uy = 1 - 2 * (x * x + z * z);
+    double cosPitch = std::hypot(fx, fz);
+    double pitch = std::atan2(-fy, cosPitch) * kRad2Deg;
     double yaw, roll;
-    if (std::sqrt(cosPitchSinRoll * cosPitchSinRoll + cosPitchCosRoll * cosPitchCosRoll) < 1e-6) {
-        // Looking straight up or down: the roll folds into the yaw.
+    if (cosPitch < kGimbalCosPitch) {
+        // Looking straight up or down: the roll folds into the yaw and reads 0.
         roll = 0.0;
-        yaw = std::atan2(-double(r.z), double(r.x)) * kRad2Deg;
+        yaw = std::atan2(-rz, rx) * kRad2Deg;
     } else {
-        yaw = std::atan2(double(f.x), double(f.z)) * kRad2Deg;
-        roll = std::atan2(cosPitchSinRoll, cosPitchCosRoll) * kRad2Deg;
+        yaw = std::atan2(fx, fz) * kRad2Deg;
+        roll = std::atan2(ry, uy) * kRad2Deg;
     }
     return {Wrap360(pitch), Wrap360(yaw), Wrap360(roll)};
 }
