@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Debug.h"
+#include "platform/io/PlayerPrefs.h"
+#include "support/EngineFixture.h"
+
+namespace sk {
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = test::MakeTempDir("prefs");
+        PlayerPrefs::SetDataDirectory(dir_);
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(dir_);
+    }
+    // Forgets everything in memory and reads the database again.
+    void Reopen() { PlayerPrefs::SetDataDirectory(dir_); }
+    std::string dir_;
+};
+
+TEST_F(PlayerPrefsTest, TypedValuesDefaultsAndDeletion) {
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1);
+    PlayerPrefs::SetInt("Level", 3);
+    PlayerPrefs::SetFloat("Sensitivity", 0.25f);
+    PlayerPrefs::SetString("data_center", "{\"keys\":[]}");
+    PlayerPrefs::SetString("gone", "x");
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3) << "visible at once";
+    EXPECT_EQ(PlayerPrefs::GetFloat("Level", -1.0f), -1.0f) << "a value of another type reads as absent";
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::DeleteKey("gone");
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Sensitivity"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("data_center"), "{\"keys\":[]}");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+}
+
+TEST_F(PlayerPrefsTest, UnsavedWritesAreLostButSavedOnesAreNot) {
+    PlayerPrefs::Close();
+    // A crash: the process dies after a save and a later unsaved write.
+    pid_t child = fork();
+    if (child == 0) {
+        PlayerPrefs::SetDataDirectory(dir_);
+        PlayerPrefs::SetInt("Money", 10);
+        PlayerPrefs::Save();
+        PlayerPrefs::SetInt("Money", 20);
+        _exit(0);
+    }
+    int status;
+    waitpid(child, &status, 0);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), 10);
+}
+
+TEST_F(PlayerPrefsTest, KilledWritersNeverLoseASavedValue) {
+    PlayerPrefs::Close();
+    for (int round = 0; round < 25; ++round) {
+        int pipefd[2];
+        ASSERT_EQ(pipe(pipefd), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            close(pipefd[0]);
+            PlayerPrefs::SetDataDirectory(dir_);
+            int start = PlayerPrefs::GetInt("counter", 0);
+            for (int i = start + 1;; ++i) {
+                PlayerPrefs::SetInt("counter", i);
+                PlayerPrefs::SetString("text", "value " + std::to_string(i));
+                if (PlayerPrefs::Save()) {
+                    if (write(pipefd[1], &i, sizeof i) != sizeof i) _exit(1);
+                }
+            }
+        }
+        close(pipefd[1]);
+        usleep(2000 + (round * 7919) % 20000);
+        kill(child, SIGKILL);
+        int lastSaved = 0, v;
+        while (read(pipefd[0], &v, sizeof v) == sizeof v) lastSaved = v;
+        close(pipefd[0]);
+        waitpid(child, nullptr, 0);
+
+        Debug::Capture capture;
+        PlayerPrefs::SetDataDirectory(dir_);
+        int stored = PlayerPrefs::GetInt("counter", 0);
+        EXPECT_GE(stored, lastSaved) << "round " << round;
+        EXPECT_LE(stored, lastSaved + 1) << "round " << round;
+        EXPECT_EQ(PlayerPrefs::GetString("text"), stored ? "value " + std::to_string(stored) : "");
+        EXPECT_TRUE(capture.errors().empty()) << "the database opens cleanly";
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, AnUnreadableDatabaseIsKeptAsideAndTheGameStartsFresh) {
+    PlayerPrefs::Close();
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ + "/prefs.db") << "this is not a database at all, but it is somebody's file";
+    Debug::Capture capture;
+    PlayerPrefs::SetDataDirectory(dir_);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1);
+    EXPECT_TRUE(capture.Contains("could not be read"));
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/prefs.db.unreadable-1"));
+    PlayerPrefs::SetInt("Level", 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+}
+
+}  // namespace
+}  // namespace sk
