@@ -83,6 +83,8 @@ private:
     void Run();
     bool HasDueLocked() const;
     float RunningTime(AdKind kind) const;
+    void AdvanceShowingLocked();
+    void CloseShowingLocked();
 
     AdSimulatorSettings settings_;
     RequestConfiguration configuration_;
@@ -92,6 +94,7 @@ private:
     std::vector<Pending> queue_;
     uint64_t nextOrder_ = 0;
     bool delivering_ = false;
+    bool released_ = false;  // the callback thread may deliver what is due
     bool stop_ = false;
     double clock_ = 0;
     std::mt19937 fillRandom_;

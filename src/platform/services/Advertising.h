@@ -143,7 +143,7 @@ public:
 class Advertising {
 public:
     static void SetNetwork(std::shared_ptr<AdNetwork> network);
-    static AdNetwork& network();
+    static std::shared_ptr<AdNetwork> network();
     static bool hasNetwork();
 
     static void Initialize(std::function<void()> onComplete);

@@ -55,7 +55,7 @@ public:
 class Analytics {
 public:
     static void SetSink(std::shared_ptr<AnalyticsSink> sink);
-    static AnalyticsSink& sink();
+    static std::shared_ptr<AnalyticsSink> sink();
 };
 
 }  // namespace sk

@@ -1,0 +1,37 @@
+#include "platform/services/AnalyticsLog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/EngineFixture.h"
+
+namespace sk {
+namespace {
+
+TEST(AnalyticsLog, OneOrderedObjectPerLine) {
+    AnalyticsRecord r{"app-events", "fb_mobile_initiated_checkout", {{"fb_content_id", std::string("a")}, {"fb_num_items", 2}}, 1.5f, std::nullopt};
+    EXPECT_EQ(AnalyticsLog::ToJsonLine(r),
+              R"({"sdk":"app-events","name":"fb_mobile_initiated_checkout","params":{"fb_content_id":"a","fb_num_items":2},"valueToSum":1.5})");
+    AnalyticsRecord plain{"attribution", "game_start", {{"level;", std::string("7")}}, std::nullopt, std::nullopt};
+    EXPECT_EQ(AnalyticsLog::ToJsonLine(plain), R"({"sdk":"attribution","name":"game_start","params":{"level;":"7"}})");
+}
+
+class AnalyticsDefaultLog : public test::EngineFixture {};
+
+TEST_F(AnalyticsDefaultLog, BothSdksAppendToTheDataDirectory) {
+    Analytics::SetSink(nullptr);
+    AppEvents::LogAppEvent("game_start", std::nullopt, {{"level;", std::string("3")}});
+    Attribution::SendEvent("game_start", {{"level;", "3"}});
+    std::ifstream in(dataDir() + "/analytics.jsonl");
+    std::string first, second, third;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(first, R"({"sdk":"app-events","name":"game_start","params":{"level;":"3"}})");
+    EXPECT_EQ(second, R"({"sdk":"attribution","name":"game_start","params":{"level;":"3"}})");
+    EXPECT_FALSE(std::getline(in, third));
+}
+
+}  // namespace
+}  // namespace sk
