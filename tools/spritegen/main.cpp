@@ -1,0 +1,386 @@
+// Draws the interface sprites (buttons, icons, switches, markers) as PNG files.
+// Usage: spritegen OUTPUT_DIR   (the committed sprites live in assets/UISprites)
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgba {
+    float r, g, b, a;
+};
+
+Rgba Hex(uint32_t rgb, float a = 1) {
+    return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a};
+}
+
+Rgba Mix(Rgba x, Rgba y, float t) {
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
+// Signed distance in pixels: negative inside.
+using Sdf = std::function<float(float x, float y)>;
+// Colour of a shape at a point (flat or gradient).
+using Paint = std::function<Rgba(float x, float y)>;
+
+Paint Flat(Rgba c) {
+    return [c](float, float) { return c; };
+}
+
+// Top-to-bottom gradient over [y0, y1] (y grows downwards in image rows).
+Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
+    return [=](float, float y) { return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f)); };
+}
+
+Sdf Circle(float cx, float cy, float r) {
+    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
+}
+
+Sdf Ring(float cx, float cy, float r, float width) {
+    return [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - width * 0.5f; };
+}
+
+Sdf RoundBox(float cx, float cy, float hw, float hh, float radius) {
+    return [=](float x, float y) {
+        float qx = std::fabs(x - cx) - hw + radius, qy = std::fabs(y - cy) - hh + radius;
+        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+    };
+}
+
+Sdf Segment(float ax, float ay, float bx, float by, float width) {
+    return [=](float x, float y) {
+        float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+        float h = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return std::hypot(px - dx * h, py - dy * h) - width * 0.5f;
+    };
+}
+
+// Convex polygon, points in order (either winding).
+Sdf Polygon(std::vector<std::pair<float, float>> pts) {
+    return [pts](float x, float y) {
+        float d = 1e9f;
+        bool left = true, right = true;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            auto [ax, ay] = pts[i];
+            auto [bx, by] = pts[(i + 1) % pts.size()];
+            float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+            float h = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+            d = std::min(d, std::hypot(px - dx * h, py - dy * h));
+            float cross = dx * py - dy * px;
+            if (cross < 0) left = false;
+            if (cross > 0) right = false;
+        }
+        return (left || right) ? -d : d;
+    };
+}
+
+Sdf Union(Sdf a, Sdf b) {
+    return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
+}
+
+Sdf Subtract(Sdf a, Sdf b) {
+    return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
+}
+
+class Canvas {
+public:
+    Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w * h), Rgba{0, 0, 0, 0}) {}
+
+    // Paints a shape over what is there, anti-aliased by its distance field.
+    void Fill(const Sdf& sdf, const Paint& paint) {
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                float fx = x + 0.5f, fy = y + 0.5f;
+                float cover = std::clamp(0.5f - sdf(fx, fy), 0.0f, 1.0f);
+                if (cover <= 0) continue;
+                Rgba src = paint(fx, fy);
+                src.a *= cover;
+                Rgba& dst = px_[static_cast<size_t>(y * w_ + x)];
+                float a = src.a + dst.a * (1 - src.a);
+                if (a <= 0) continue;
+                dst = {(src.r * src.a + dst.r * dst.a * (1 - src.a)) / a, (src.g * src.a + dst.g * dst.a * (1 - src.a)) / a,
+                       (src.b * src.a + dst.b * dst.a * (1 - src.a)) / a, a};
+            }
+    }
+    void Fill(const Sdf& sdf, Rgba c) { Fill(sdf, Flat(c)); }
+
+    // A soft drop shadow under a shape.
+    void Shadow(const Sdf& sdf, float dy, float blur, float alpha) {
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                float d = sdf(x + 0.5f, y + 0.5f - dy);
+                float a = alpha * std::clamp(1 - (d + blur * 0.5f) / blur, 0.0f, 1.0f);
+                if (a <= 0) continue;
+                Rgba& dst = px_[static_cast<size_t>(y * w_ + x)];
+                float oa = a + dst.a * (1 - a);
+                dst = {dst.r * dst.a * (1 - a) / oa, dst.g * dst.a * (1 - a) / oa, dst.b * dst.a * (1 - a) / oa, oa};
+            }
+    }
+
+    bool Save(const std::string& path) const {
+        std::vector<uint8_t> bytes(px_.size() * 4);
+        for (size_t i = 0; i < px_.size(); ++i) {
+            const Rgba& p = px_[i];
+            bytes[i * 4 + 0] = static_cast<uint8_t>(std::lround(std::clamp(p.r, 0.0f, 1.0f) * 255));
+            bytes[i * 4 + 1] = static_cast<uint8_t>(std::lround(std::clamp(p.g, 0.0f, 1.0f) * 255));
+            bytes[i * 4 + 2] = static_cast<uint8_t>(std::lround(std::clamp(p.b, 0.0f, 1.0f) * 255));
+            bytes[i * 4 + 3] = static_cast<uint8_t>(std::lround(std::clamp(p.a, 0.0f, 1.0f) * 255));
+        }
+        return stbi_write_png(path.c_str(), w_, h_, 4, bytes.data(), w_ * 4) != 0;
+    }
+
+    int w() const { return w_; }
+    int h() const { return h_; }
+
+private:
+    int w_, h_;
+    std::vector<Rgba> px_;
+};
+
+const Rgba kWhite = Hex(0xFFFFFF);
+const Rgba kInk = Hex(0x2B2D42);
+
+// A glossy rounded button face in one hue.
+Canvas Button(uint32_t top, uint32_t bottom, uint32_t edge) {
+    Canvas c(256, 112);
+    auto body = RoundBox(128, 54, 120, 46, 30);
+    c.Shadow(body, 5, 8, 0.35f);
+    c.Fill(RoundBox(128, 60, 120, 46, 30), Hex(edge));
+    c.Fill(body, Vertical(Hex(top), Hex(bottom), 8, 100));
+    c.Fill(RoundBox(128, 30, 100, 12, 12), Hex(0xFFFFFF, 0.25f));
+    return c;
+}
+
+// A round icon badge with a symbol drawn on top by `symbol`.
+Canvas Badge(uint32_t top, uint32_t bottom, const std::function<void(Canvas&)>& symbol) {
+    Canvas c(128, 128);
+    auto disc = Circle(64, 62, 54);
+    c.Shadow(disc, 4, 8, 0.35f);
+    c.Fill(Circle(64, 66, 54), Hex(0x000000, 0.25f));
+    c.Fill(disc, Vertical(Hex(top), Hex(bottom), 8, 116));
+    c.Fill(Ring(64, 62, 50, 3), Hex(0xFFFFFF, 0.35f));
+    symbol(c);
+    return c;
+}
+
+Canvas Coin() {
+    Canvas c(96, 96);
+    c.Fill(Circle(48, 51, 42), Hex(0xB7791F));
+    c.Fill(Circle(48, 47, 42), Vertical(Hex(0xFFE17A), Hex(0xF2A81D), 6, 90));
+    c.Fill(Ring(48, 47, 32, 4), Hex(0xC98A15));
+    c.Fill(RoundBox(48, 47, 7, 18, 4), Hex(0xC98A15));
+    c.Fill(Circle(36, 32, 7), Hex(0xFFFFFF, 0.55f));
+    return c;
+}
+
+Canvas Switch(bool on) {
+    Canvas c(160, 80);
+    auto track = RoundBox(80, 40, 72, 30, 30);
+    c.Fill(track, on ? Vertical(Hex(0x5EE08A), Hex(0x22A355), 10, 70) : Vertical(Hex(0xB8BCC6), Hex(0x8A8F9C), 10, 70));
+    float kx = on ? 114 : 46;
+    c.Shadow(Circle(kx, 40, 24), 3, 6, 0.35f);
+    c.Fill(Circle(kx, 40, 24), Vertical(kWhite, Hex(0xE3E6EC), 16, 64));
+    return c;
+}
+
+void Gear(Canvas& c) {
+    Sdf gear = Circle(64, 62, 24);
+    for (int i = 0; i < 8; ++i) {
+        float a = i * 3.14159265f / 4;
+        gear = Union(gear, Segment(64, 62, 64 + std::cos(a) * 34, 62 + std::sin(a) * 34, 13));
+    }
+    c.Fill(Subtract(gear, Circle(64, 62, 10)), kWhite);
+}
+
+void Cart(Canvas& c) {
+    c.Fill(Segment(28, 38, 40, 38, 7), kWhite);
+    c.Fill(Polygon({{40, 40}, {98, 40}, {90, 74}, {48, 74}}), kWhite);
+    c.Fill(Circle(52, 88, 8), kWhite);
+    c.Fill(Circle(86, 88, 8), kWhite);
+}
+
+void Book(Canvas& c) {
+    c.Fill(RoundBox(64, 62, 34, 30, 5), kWhite);
+    c.Fill(Segment(64, 36, 64, 88, 4), Hex(0x7B4BC9));
+    c.Fill(Segment(40, 50, 56, 50, 4), Hex(0x7B4BC9, 0.6f));
+    c.Fill(Segment(40, 62, 56, 62, 4), Hex(0x7B4BC9, 0.6f));
+    c.Fill(Segment(72, 50, 88, 50, 4), Hex(0x7B4BC9, 0.6f));
+    c.Fill(Segment(72, 62, 88, 62, 4), Hex(0x7B4BC9, 0.6f));
+}
+
+void Speaker(Canvas& c) {
+    c.Fill(Union(RoundBox(38, 62, 10, 12, 2), Polygon({{44, 50}, {66, 32}, {66, 92}, {44, 74}})), kWhite);
+    c.Fill(Subtract(Ring(66, 62, 20, 6), Polygon({{66, 20}, {66, 104}, {20, 104}, {20, 20}})), kWhite);
+    c.Fill(Subtract(Ring(66, 62, 34, 6), Polygon({{66, 10}, {66, 114}, {10, 114}, {10, 10}})), kWhite);
+}
+
+void Vibrate(Canvas& c) {
+    c.Fill(Subtract(RoundBox(64, 62, 18, 30, 6), RoundBox(64, 60, 12, 20, 2)), kWhite);
+    c.Fill(Segment(34, 48, 34, 76, 5), kWhite);
+    c.Fill(Segment(94, 48, 94, 76, 5), kWhite);
+    c.Fill(Segment(24, 54, 24, 70, 5), kWhite);
+    c.Fill(Segment(104, 54, 104, 70, 5), kWhite);
+}
+
+void Play(Canvas& c) { c.Fill(Polygon({{50, 36}, {92, 62}, {50, 88}}), kWhite); }
+
+void Cross(Canvas& c) {
+    c.Fill(Segment(44, 42, 84, 82, 12), kWhite);
+    c.Fill(Segment(84, 42, 44, 82, 12), kWhite);
+}
+
+void Video(Canvas& c) {
+    c.Fill(RoundBox(56, 62, 26, 20, 6), kWhite);
+    c.Fill(Polygon({{82, 62}, {100, 46}, {100, 78}}), kWhite);
+}
+
+void Retry(Canvas& c) {
+    c.Fill(Subtract(Ring(64, 64, 26, 10), Polygon({{64, 64}, {110, 20}, {110, 64}})), kWhite);
+    c.Fill(Polygon({{80, 30}, {104, 36}, {86, 54}}), kWhite);
+}
+
+Canvas Arrow() {
+    Canvas c(96, 96);
+    auto tri = Union(Polygon({{48, 10}, {48, 56}, {10, 70}}), Polygon({{48, 10}, {86, 70}, {48, 56}}));
+    c.Shadow(tri, 3, 6, 0.4f);
+    c.Fill(tri, Vertical(Hex(0xFF6B6B), Hex(0xD62828), 10, 70));
+    return c;
+}
+
+Canvas Warning() {
+    Canvas c(96, 96);
+    auto tri = Polygon({{48, 8}, {90, 84}, {6, 84}});
+    c.Shadow(tri, 3, 6, 0.4f);
+    c.Fill(tri, Vertical(Hex(0xFFD166), Hex(0xF3A712), 8, 84));
+    c.Fill(Segment(48, 34, 48, 60, 10), kInk);
+    c.Fill(Circle(48, 72, 6), kInk);
+    return c;
+}
+
+Canvas Crosshair() {
+    Canvas c(96, 96);
+    c.Fill(Ring(48, 48, 30, 5), Hex(0xFFFFFF, 0.9f));
+    c.Fill(Segment(48, 4, 48, 24, 4), Hex(0xFFFFFF, 0.9f));
+    c.Fill(Segment(48, 72, 48, 92, 4), Hex(0xFFFFFF, 0.9f));
+    c.Fill(Segment(4, 48, 24, 48, 4), Hex(0xFFFFFF, 0.9f));
+    c.Fill(Segment(72, 48, 92, 48, 4), Hex(0xFFFFFF, 0.9f));
+    c.Fill(Circle(48, 48, 4), Hex(0xFF4D4D));
+    return c;
+}
+
+Canvas Panel(uint32_t top, uint32_t bottom) {
+    Canvas c(128, 128);
+    auto box = RoundBox(64, 62, 58, 56, 26);
+    c.Shadow(box, 4, 8, 0.4f);
+    c.Fill(box, Vertical(Hex(top), Hex(bottom), 6, 118));
+    c.Fill(Subtract(RoundBox(64, 62, 58, 56, 26), RoundBox(64, 62, 53, 51, 22)), Hex(0xFFFFFF, 0.25f));
+    return c;
+}
+
+Canvas Pill(uint32_t rgb, float alpha) {
+    Canvas c(128, 64);
+    c.Fill(RoundBox(64, 32, 62, 30, 30), Hex(rgb, alpha));
+    return c;
+}
+
+Canvas Star(uint32_t top, uint32_t bottom) {
+    Canvas c(128, 128);
+    const float pi = 3.14159265f, inner = 24, outer = 58;
+    Sdf star = Circle(64, 68, inner);
+    for (int i = 0; i < 5; ++i) {
+        float a = -pi / 2 + i * 2 * pi / 5;
+        float l = a - pi / 5, r = a + pi / 5;
+        star = Union(star, Polygon({{64, 68},
+                                    {64 + std::cos(l) * inner, 68 + std::sin(l) * inner},
+                                    {64 + std::cos(a) * outer, 68 + std::sin(a) * outer},
+                                    {64 + std::cos(r) * inner, 68 + std::sin(r) * inner}}));
+    }
+    c.Shadow(star, 3, 6, 0.35f);
+    c.Fill(star, Vertical(Hex(top), Hex(bottom), 10, 120));
+    return c;
+}
+
+Canvas JoystickBase() {
+    Canvas c(192, 192);
+    c.Fill(Circle(96, 96, 90), Hex(0x000000, 0.25f));
+    c.Fill(Ring(96, 96, 86, 5), Hex(0xFFFFFF, 0.55f));
+    return c;
+}
+
+Canvas JoystickKnob() {
+    Canvas c(96, 96);
+    c.Fill(Circle(48, 48, 40), Vertical(Hex(0xFFFFFF, 0.9f), Hex(0xC9CED8, 0.9f), 8, 88));
+    return c;
+}
+
+Canvas Bar(uint32_t top, uint32_t bottom) {
+    Canvas c(256, 40);
+    c.Fill(RoundBox(128, 20, 124, 16, 16), Vertical(Hex(top), Hex(bottom), 4, 36));
+    return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: spritegen OUTPUT_DIR\n");
+        return 2;
+    }
+    std::filesystem::path out(argv[1]);
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+
+    struct Item {
+        const char* name;
+        Canvas canvas;
+    };
+    std::vector<Item> items;
+    items.push_back({"button_green", Button(0x6BE38F, 0x23A455, 0x16743B)});
+    items.push_back({"button_orange", Button(0xFFC15A, 0xF28A12, 0xB8610A)});
+    items.push_back({"button_blue", Button(0x69B7FF, 0x2B74E0, 0x1B4FA3)});
+    items.push_back({"button_red", Button(0xFF7D7D, 0xDB3B3B, 0x9E2323)});
+    items.push_back({"button_grey", Button(0xD9DDE4, 0xA3A9B6, 0x747B8A)});
+    items.push_back({"icon_settings", Badge(0x9AA5B8, 0x5D6880, Gear)});
+    items.push_back({"icon_shop", Badge(0xFFC15A, 0xF28A12, Cart)});
+    items.push_back({"icon_manual", Badge(0xB38BFF, 0x7B4BC9, Book)});
+    items.push_back({"icon_audio", Badge(0x69B7FF, 0x2B74E0, Speaker)});
+    items.push_back({"icon_haptics", Badge(0xFF9EC7, 0xE0508D, Vibrate)});
+    items.push_back({"icon_play", Badge(0x6BE38F, 0x23A455, Play)});
+    items.push_back({"icon_close", Badge(0xFF7D7D, 0xDB3B3B, Cross)});
+    items.push_back({"icon_video", Badge(0xFFC15A, 0xF28A12, Video)});
+    items.push_back({"icon_retry", Badge(0x69B7FF, 0x2B74E0, Retry)});
+    items.push_back({"coin", Coin()});
+    items.push_back({"switch_on", Switch(true)});
+    items.push_back({"switch_off", Switch(false)});
+    items.push_back({"arrow", Arrow()});
+    items.push_back({"warning", Warning()});
+    items.push_back({"crosshair", Crosshair()});
+    items.push_back({"panel", Panel(0x3A3F58, 0x22263A)});
+    items.push_back({"panel_light", Panel(0xFFFFFF, 0xE6E9F0)});
+    items.push_back({"toast", Pill(0x15171F, 0.85f)});
+    items.push_back({"star", Star(0xFFE066, 0xE09F00)});
+    items.push_back({"star_empty", Star(0xA3A9B6, 0x6B7180)});
+    items.push_back({"joystick_base", JoystickBase()});
+    items.push_back({"joystick_knob", JoystickKnob()});
+    items.push_back({"bar_back", Bar(0x2B2F40, 0x1B1E2B)});
+    items.push_back({"bar_fill", Bar(0x6BE38F, 0x23A455)});
+
+    int failed = 0;
+    for (const auto& item : items) {
+        std::string path = (out / (std::string(item.name) + ".png")).string();
+        if (!item.canvas.Save(path)) {
+            std::fprintf(stderr, "spritegen: cannot write %s\n", path.c_str());
+            ++failed;
+        }
+    }
+    std::printf("spritegen: %zu sprites in %s\n", items.size() - failed, out.string().c_str());
+    return failed ? 1 : 0;
+}
