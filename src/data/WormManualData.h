@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace sk {
+
+// One creature-manual record.
+struct WormManualData {
+    int id = 0;
+    std::string name;  // model template "ModelPrefab/" + name
+    std::string iconName;
+    std::vector<std::string> silhouetteName;  // background, fill
+};
+
+}  // namespace sk

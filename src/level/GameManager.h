@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/LevelData.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector2.h"
+#include "player/UserInput.h"
+
+namespace sk {
+
+class CameraFollow;
+class FollowSpider;
+class PlayUI;
+class Player;
+class Region;
+class ResultUI;
+class SettingsUI;
+class SpiderPath;
+class Worm;
+class WormManager;
+
+// The level phase: what input does and what other components do this frame.
+enum class GamePhase : int32_t {
+    Prepare = 0,     // set up, not started
+    Start = 1,       // searching for the creature
+    Play = 2,        // hunting the found creature
+    GameOver = 3,
+    DoNothing = 4,   // camera travelling between waves
+    Check = 5,       // looking at a hiding place
+    CameraMove = 6,  // camera flying to a hiding place
+};
+
+enum class GameType : int32_t { PC = 0, Phone = 1 };
+
+// The level controller of the play scene: set-up, phases, start, end and the way onward.
+class GameManager : public Behaviour {
+public:
+    static inline Ref<GameManager> instance;
+
+    GameType gameType = GameType::Phone;
+    Ref<SettingsUI> settingsUI;
+    Ref<PlayUI> playUI;
+    Ref<ResultUI> resultUI;
+    Ref<GameObject> flyCoinPrefab;
+    GamePhase gp = GamePhase::Prepare;
+    std::optional<UserInput> userInput;  // made on the first frame
+    LevelData curLevelData;
+    int curLevel = 0;
+    Ref<CameraFollow> cameraFollow;
+    Ref<Player> player;
+    Ref<GameObject> gameScene;  // its children are the rooms
+    Ref<SpiderPath> path;       // the current wave
+    Ref<Worm> spiderMove;
+    Ref<GameObject> spider;     // the current target; the scene gives a placeholder
+    Ref<FollowSpider> targetPoint;
+    Ref<GameObject> regionGameObject;
+    Ref<GameObject> dangerouslmage;
+    Ref<Region> region;
+    std::vector<Ref<GameObject>> spiders;
+    Ref<GameObject> warning;
+    Vector2 lastMouseClickPos;
+    Vector2 lastMouseMovePos;
+    Ref<GameObject> hiddenSpider;
+    Ref<WormManager> wormManager;
+    bool isFound = false;
+    bool isNoClickOnGamePhaseStart = false;
+    bool isCanMoveMouse = false;
+    Ref<GameObject> modleCamera;
+    Ref<GameObject> wormCamera;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void InitGameData();
+    void InitUIBox();
+    void GameStartClick();
+    void GameEnd(bool isVictory);
+    void Victory();
+    void Fail();
+    void GameOver();
+    void AddLevel();
+    void NextLevel();
+    void ReloadLevel();
+    void ShowSettings();
+    void GoToShopScene();
+    void ShowResult();
+    LevelData CurrentLevelData() const { return curLevelData; }
+
+    // search and touch routing
+    void ControlStart(Vector2 pos);
+    void ControlMove(Vector2 pos);
+    void ControlStationary(Vector2 pos);
+    void ControlEnd(Vector2 pos);
+    Coroutine NextSpiderCoroutine();
+    void UpdateDangerousImage();  // the off-screen indicator, while dangerouslmage is active
+    void LookFirstSpider();       // the automatic turn while searching
+    void MouseLook();             // PC look while the debug panel is hidden
+
+    // coins and rewards
+    void AddMoney(int amount);
+
+private:
+    // Places the level's room and region; false (logged) when the level cannot be set up.
+    bool SetUpLevel();
+    bool isSetUp_ = false;
+};
+
+}  // namespace sk
