@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace sk {
+
+// An image kept in memory and uploaded by the renderer when it changes. Loads from PNG (and
+// JPEG) through the resource store: Resources::Load<Texture2D>("Textures/wood").
+class Texture2D final : public Texture {
+public:
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+
+    TextureFormat format() const { return format_; }
+    int bytesPerPixel() const { return format_ == TextureFormat::RGBA32 ? 4 : 1; }
+
+    // The whole image: width x height pixels, rows from the top, 4 bytes a pixel (RGBA32) or
+    // 1 byte (Alpha8; drawn as white with that alpha).
+    void SetPixels(const uint8_t* data);
+    // A sub-rectangle; x and y count from the top-left corner. Out-of-range parts are dropped.
+    void SetPixels(int x, int y, int w, int h, const uint8_t* data);
+    // New size, all pixels cleared to zero (a glyph atlas that has to grow).
+    void Resize(int width, int height);
+    // Every pixel to one RGBA colour (Alpha8 takes the alpha).
+    void Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Grows with every change, so a backend knows when to upload again.
+    uint32_t revision() const { return revision_; }
+    // Pixels of one RGBA32 texel (Alpha8: 255, 255, 255, a). Tests and tools.
+    uint32_t GetPixel(int x, int y) const;
+
+    // Decodes an image file (PNG, JPEG, ...) into RGBA32; null with a log line on failure.
+    static std::shared_ptr<Texture2D> LoadFile(const std::string& file);
+    // A 1 x 1 opaque white texture shared by untextured drawing.
+    static const std::shared_ptr<Texture2D>& white();
+
+private:
+    TextureFormat format_;
+    std::vector<uint8_t> pixels_;
+    uint32_t revision_ = 1;
+};
+
+}  // namespace sk
