@@ -1,0 +1,9 @@
+#include "level/GM.h"
+
+#include "platform/core/Reflect.h"
+
+namespace sk {
+
+SK_COMPONENT(GM, Behaviour) { r.Field("panel", &GM::panel); }
+
+}  // namespace sk
