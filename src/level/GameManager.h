@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/LevelData.h"
@@ -100,6 +101,18 @@ public:
     void UpdateDangerousImage();  // the off-screen indicator, while dangerouslmage is active
     void LookFirstSpider();       // the automatic turn while searching
     void MouseLook();             // PC look while the debug panel is hidden
+    void LookSpider();
+    Coroutine FoundSpider(Ref<GameObject> target);         // hosted by the found creature
+    Coroutine CameraChangeTarget(Ref<GameObject> target);  // the marker above a new target
+    void NextSpider();
+    void SetSpider(GameObject* spider);
+    void CreateSpider();
+    void ResetCamera();
+    void OpenModle(std::string modelNmae);
+    // Kept between the steps of the wave change.
+    float waitTime = 0;
+    float speed = 0;              // degrees per second
+    Quaternion aimQuaternion;
 
     // coins and rewards
     void AddMoney(int amount);
