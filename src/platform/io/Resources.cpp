@@ -32,6 +32,18 @@ Store& St() {
     return s;
 }
 
+using BuiltinMaker = std::function<std::shared_ptr<void>(const std::string& name)>;
+
+std::map<std::pair<std::type_index, std::string>, BuiltinMaker>& Builtins() {
+    static std::map<std::pair<std::type_index, std::string>, BuiltinMaker> b;
+    return b;
+}
+
+std::unordered_map<std::type_index, Resources::InlineLoader>& InlineLoaders() {
+    static std::unordered_map<std::type_index, Resources::InlineLoader> l;
+    return l;
+}
+
 std::unordered_map<std::type_index, LoaderEntry>& Loaders() {
     static std::unordered_map<std::type_index, LoaderEntry> l;
     return l;
@@ -105,11 +117,34 @@ void Resources::RegisterLoader(std::type_index type, std::initializer_list<const
     Loaders().insert_or_assign(type, LoaderEntry{{extensions.begin(), extensions.end()}, std::move(loader)});
 }
 
+void Resources::RegisterInlineLoader(std::type_index type, InlineLoader loader) {
+    InlineLoaders().insert_or_assign(type, std::move(loader));
+}
+
+const Resources::InlineLoader* Resources::FindInlineLoader(std::type_index type) {
+    auto it = InlineLoaders().find(type);
+    return it == InlineLoaders().end() ? nullptr : &it->second;
+}
+
+void Resources::RegisterBuiltin(std::type_index type, std::string prefix, BuiltinMaker make) {
+    Builtins().insert_or_assign({type, std::move(prefix)}, std::move(make));
+}
+
 std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_view path) {
     auto& cache = St().assets;
     auto key = std::make_pair(type, std::string(path));
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
+    size_t colon = key.second.find(':');
+    if (colon != std::string::npos) {
+        auto bit = Builtins().find({type, key.second.substr(0, colon)});
+        if (bit != Builtins().end()) {
+            std::shared_ptr<void> asset = bit->second(key.second.substr(colon + 1));
+            if (asset) cache[key] = asset;
+            else Debug::LogError(Concat("Resources: no built-in asset \"", key.second, "\""));
+            return asset;
+        }
+    }
     auto lit = Loaders().find(type);
     if (lit == Loaders().end()) {
         Debug::LogError(Concat("Resources: no loader for the asset type of \"", std::string(path), "\""));

@@ -31,6 +31,16 @@ public:
 
     // Asset types register how they load, with the file extensions they accept.
     static void RegisterLoader(std::type_index type, std::initializer_list<const char*> extensions, Loader loader);
+    // Assets made in code and named "prefix:name" ("primitive:box"); ':' never names a file.
+    static void RegisterBuiltin(std::type_index type, std::string prefix,
+                                std::function<std::shared_ptr<void>(const std::string& name)> make);
+
+    // Assets written inline in a document as a JSON object ({"color": [1, 0, 0, 1]} for a
+    // material). `json` is an nlohmann::ordered_json (platform side only); null with `error` set
+    // when it cannot be read.
+    using InlineLoader = std::function<std::shared_ptr<void>(const void* json, std::string& error)>;
+    static void RegisterInlineLoader(std::type_index type, InlineLoader loader);
+    static const InlineLoader* FindInlineLoader(std::type_index type);
 
     // The file a resource path names, or nothing (with a log line when the path is unsafe).
     static std::optional<std::string> ResolveFile(std::string_view path, std::initializer_list<const char*> extensions);

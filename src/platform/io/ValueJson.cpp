@@ -228,6 +228,18 @@ bool ValueReader::Read(const Json& j, const TypeDesc& type, void* dst, const std
                 type.setAsset(dst, nullptr);
                 return true;
             }
+            if (j.is_object() && !j.contains("asset")) {
+                const Resources::InlineLoader* inl = Resources::FindInlineLoader(type.type);
+                if (!inl) return fail("a resource path");
+                std::string error;
+                std::shared_ptr<void> a = (*inl)(&j, error);
+                if (!a) {
+                    report(path, error);
+                    return false;
+                }
+                type.setAsset(dst, std::move(a));
+                return true;
+            }
             std::string p;
             if (j.is_string()) p = j.get<std::string>();
             else if (j.is_object() && j.contains("asset") && j["asset"].is_string()) p = j["asset"].get<std::string>();

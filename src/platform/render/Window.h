@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace sk {
+
+enum class GraphicsApi { Auto, Desktop, Es };
+
+struct WindowOptions {
+    std::string title = "Skitter";
+    int width = 405;   // portrait by default
+    int height = 720;
+    bool resizable = true;
+    bool vsync = true;
+    bool hidden = false;              // no visible window (tests, screenshots, benchmarks)
+    GraphicsApi api = GraphicsApi::Auto;  // Auto: OpenGL 3.3 core, else OpenGL ES 3.0
+};
+
+// The desktop window with its OpenGL context. With no display at all (no DISPLAY or
+// WAYLAND_DISPLAY) it uses SDL's offscreen driver, so screenshots and tests draw the same way.
+class Window {
+public:
+    // Null, with one log line, when no window or GL context can be made.
+    static std::unique_ptr<Window> Create(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Every SDL event goes to the sink as a pointer to its SDL_Event (the input backend reads it).
+    void SetEventSink(std::function<void(const void* sdlEvent)> sink);
+    // Handles pending events: each goes to the sink; a quit request calls Engine::Quit and a
+    // size change updates Screen. Call once per frame, before Engine::Tick.
+    void PumpEvents();
+    bool quitRequested() const { return quitRequested_; }
+
+    void SwapBuffers();
+    // Drawable size in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool gles() const { return gles_; }
+    bool offscreen() const { return offscreen_; }
+    const std::string& glVersion() const { return glVersion_; }
+    // The GLSL version line (and precision) that this context compiles.
+    std::string shaderHeader() const;
+
+    void* sdlWindow() const { return window_; }
+    void* glContext() const { return context_; }
+
+private:
+    Window() = default;
+    void RefreshSize();
+
+    void* window_ = nullptr;
+    void* context_ = nullptr;
+    std::function<void(const void*)> sink_;
+    int width_ = 0;
+    int height_ = 0;
+    bool gles_ = false;
+    bool offscreen_ = false;
+    bool quitRequested_ = false;
+    std::string glVersion_;
+};
+
+}  // namespace sk

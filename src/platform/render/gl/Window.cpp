@@ -1,0 +1,141 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Text.h"
+#include "platform/input/Screen.h"
+#include "platform/render/gl/GlContext.h"
+
+namespace sk {
+namespace {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+void RequestContext(bool es) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // outlines
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    bool offscreen = false;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!(driver && *driver) && !HasDisplay()) {
+        // No display: draw into SDL's offscreen surfaces (EGL on Mesa), same renderer.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        driver = "offscreen";
+    }
+    offscreen = driver && std::string(driver) == "offscreen";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(Concat("Window: SDL video cannot start: ", SDL_GetError()));
+        return nullptr;
+    }
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    int w = options.width > 0 ? options.width : 405;
+    int h = options.height > 0 ? options.height : 720;
+
+    std::unique_ptr<Window> win(new Window());
+    win->offscreen_ = offscreen;
+    std::string failures;
+    std::vector<bool> apis;  // true: ES
+    if (options.api != GraphicsApi::Es) apis.push_back(false);
+    if (options.api != GraphicsApi::Desktop) apis.push_back(true);
+    for (bool es : apis) {
+        if (win->context_) break;
+        RequestContext(es);
+        SDL_Window* sdlWin = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!sdlWin) {
+            failures += Concat(es ? " ES: " : " GL: ", SDL_GetError());
+            continue;
+        }
+        SDL_GLContext ctx = SDL_GL_CreateContext(sdlWin);
+        if (!ctx) {
+            failures += Concat(es ? " ES: " : " GL: ", SDL_GetError());
+            SDL_DestroyWindow(sdlWin);
+            continue;
+        }
+        win->window_ = sdlWin;
+        win->context_ = ctx;
+        win->gles_ = es;
+    }
+    if (!win->context_) {
+        Debug::LogError(Concat("Window: no OpenGL 3.3 or ES 3.0 context:", failures));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(win->window_), win->context_);
+    gl::GlContext::Began();
+    // Offscreen frames are only read back: waiting for a vertical blank would just slow them.
+    SDL_GL_SetSwapInterval(options.vsync && !offscreen ? 1 : 0);
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    win->glVersion_ = version ? version : "";
+    win->RefreshSize();
+    return win;
+}
+
+Window::~Window() {
+    gl::GlContext::Ended();
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetEventSink(std::function<void(const void* sdlEvent)> sink) { sink_ = std::move(sink); }
+
+void Window::RefreshSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);
+    width_ = w;
+    height_ = h;
+    Screen::SetSize(w, h);
+}
+
+void Window::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (sink_) sink_(&e);
+        if (e.type == SDL_QUIT) {
+            quitRequested_ = true;
+            Engine::Quit();
+        } else if (e.type == SDL_WINDOWEVENT &&
+                   (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            RefreshSize();
+        }
+    }
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+
+std::string Window::shaderHeader() const {
+    if (gles_)
+        return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+               "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+    return "#version 330 core\n";
+}
+
+}  // namespace sk
