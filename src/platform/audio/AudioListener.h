@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+namespace sk {
+
+// The ears of the scene, on the main camera. Sound is 2D: the listener's place does not matter,
+// but with no enabled listener nothing is heard.
+class AudioListener : public Behaviour {
+public:
+    static inline float volume = 1;  // master gain
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static bool anyActive();
+};
+
+}  // namespace sk

@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/math/Vector2.h"
+
+namespace sk {
+
+class RectTransform;
+
+// A screen-space interface root. It scales a layout made for `referenceResolution` to the screen:
+// the scale factor blends the width ratio and the height ratio in log space by
+// `matchWidthOrHeight` (0 = match the width, 1 = match the height, 0.5 = between), so
+// scale = 2^lerp(log2(W / refW), log2(H / refH), match). Its rectangle is then the screen size
+// divided by the scale, centred on the screen, and its children's world positions are screen
+// pixels. Root canvases draw in `sortingOrder` (higher on top); a canvas nested in another
+// canvas is laid out and drawn as part of its parent.
+class Canvas : public Behaviour {
+public:
+    Vector2 referenceResolution{720, 1280};
+    float matchWidthOrHeight = 0;
+    int sortingOrder = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float scaleFactor() const { return scaleFactor_; }
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    RectTransform* rectTransform() const;
+
+    // Fits the canvas to a screen of this size (the interface system calls it every frame).
+    void FitToScreen(int width, int height);
+    static float ScaleFor(Vector2 reference, float match, int width, int height);
+
+    // Enabled root canvases, bottom first (sortingOrder, then the order they were enabled in).
+    static std::vector<Canvas*> RootCanvases();
+
+private:
+    float scaleFactor_ = 1;
+};
+
+}  // namespace sk

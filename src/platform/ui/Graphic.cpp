@@ -1,0 +1,23 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sk {
+
+SK_COMPONENT(Graphic, Behaviour) {
+    r.Field("color", &Graphic::color);
+    r.Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+void Graphic::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+}  // namespace sk

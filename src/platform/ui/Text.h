@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/math/Vector2.h"
+
+namespace sk {
+
+// Where text sits in its rectangle.
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+class TextLayout;
+
+// A UTF-8 label drawn with the system fonts (Latin first, a CJK font for what it lacks).
+// fontSize is in canvas units, the em size of the font.
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing = 1;
+
+    // Property spellings for code that sets the label.
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    // The size the text takes unwrapped (width) and wrapped to the rectangle (height).
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    // The laid-out glyphs in the rectangle's local space.
+    TextLayout Layout() const;
+
+    void Draw(UiDrawList& list, float alpha) const override;
+};
+
+}  // namespace sk

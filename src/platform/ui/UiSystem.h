@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Engine.h"
+
+namespace sk {
+
+class UiDrawList;
+
+// The interface's part of the frame: fits the canvases to the screen, lays out layout groups,
+// dispatches pointer events (after Update, before LateUpdate) and paints the canvases into the
+// renderer's interface list. Construct it after Engine::Init (it adds itself to the engine and
+// answers Input's "pointer over a widget" question) and keep it for the run.
+class UiSystem final : public EngineSystem {
+public:
+    UiSystem();
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    void OnFrameBegin() override;
+    void OnAnimate() override;
+    void OnSceneUnloading() override;
+
+    // Fits every root canvas and runs every layout group (before hit-testing and drawing).
+    static void UpdateLayout();
+    // Draws the enabled root canvases, bottom first.
+    static void Paint(UiDrawList& list);
+
+private:
+    int painter_ = 0;
+};
+
+}  // namespace sk
