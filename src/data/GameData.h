@@ -49,8 +49,8 @@ struct GameData {
     void Init();
 
     // The first segment (file order) covering `level`, or null.
-    LevelProcessData* GetLevelProgress(int level) const;
-    // By position, not id; past the end a default record.
+    LevelProcessData* GetLevelProgress(int level);
+    // By position, not id; outside the table a default record.
     LevelData GetLevelData(int curLevel) const;
     static LevelData FakeLevelData(int curLevel);
     bool IsRewardLevel(int level) const;

@@ -32,6 +32,9 @@ public:
     // The next unlock still ahead of a player at `level`, or null.
     static UnlockData* GetUnlockDataFromLevel(int level);
 
+    // The record that an entry unlocks; empty when its typeName is none of the three.
+    using Record = std::variant<std::monostate, ArmsData*, WormManualData*, SceneData*>;
+
     // The record that entry `id` unlocks, or null when it is of another kind.
     template <class T>
     static T* GetUnlockData(int id) {
@@ -52,7 +55,6 @@ public:
     static std::optional<std::array<float, 2>> GetCurLevelUnlockProgress(int level);
 
 private:
-    using Record = std::variant<std::monostate, ArmsData*, WormManualData*, SceneData*>;
     static Record RecordOf(int id);
     static void LogWrongKind(int id);
 };

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "player/UserInput.h"
 
 namespace sk {
@@ -116,11 +117,17 @@ public:
 
     // coins and rewards
     void AddMoney(int amount);
+    void FlyCoins(int amount, int count, Vector3 startPos);
+    Coroutine FLyCoins_(int amount, int count, Vector3 startPos);
+    bool PlayReward(std::string type, int level);
+    bool PlayInterstitialAd(std::string type, int level);
+    void ShowNoAdTip();
 
 private:
-    // Places the level's room and region; false (logged) when the level cannot be set up.
+    // Shows the level's room and places its region; false (logged) when it cannot.
     bool SetUpLevel();
-    bool isSetUp_ = false;
+    // A level that cannot be set up ends the game instead of running half-built.
+    void StopGame();
 };
 
 }  // namespace sk

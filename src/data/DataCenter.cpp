@@ -1,0 +1,70 @@
+#include "data/DataCenter.h"
+
+#include "data/DataManager.h"
+#include "data/G.h"
+#include "data/TransformDictionary.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Text.h"
+#include "platform/io/JsonUtility.h"
+#include "platform/io/PlayerPrefs.h"
+
+namespace sk {
+
+namespace {
+// Where an unreadable stored save store is kept, so that nothing the player had is thrown away.
+constexpr const char* UNREADABLE_DATA_CENTER = "data_center_unreadable";
+}  // namespace
+
+int DataCenter::GetItemAmount(const std::string& itemKey) const {
+    auto it = items.find(itemKey);
+    return it == items.end() ? 0 : it->second;
+}
+
+bool DataCenter::HasEnoughItems(const std::string& itemKey, int targetAmount) const {
+    return GetItemAmount(itemKey) >= targetAmount;
+}
+
+bool DataCenter::UseItem(const std::string& itemKey, int amount) {
+    int held = GetItemAmount(itemKey);
+    if (held < amount) return false;
+    items[itemKey] = held - amount;
+    return true;
+}
+
+void DataCenter::AddItem(const std::string& itemKey, int amount) { items[itemKey] = GetItemAmount(itemKey) + amount; }
+
+bool DataCenter::HasEnoughMoney(int amount) const { return HasEnoughItems(G::MONEY, amount); }
+int DataCenter::GetMoney() const { return GetItemAmount(G::MONEY); }
+void DataCenter::AddMoney(int amount) { AddItem(G::MONEY, amount); }
+void DataCenter::UseMoney(int amount) { UseItem(G::MONEY, amount); }
+
+void DataCenter::Save() {
+    PlayerPrefs::SetString(G::DATA_CENTER, JsonUtility::ToJson(TransformDictionary(items)));
+    PlayerPrefs::Save();
+}
+
+bool DataCenter::Load() {
+    std::shared_ptr<GameData> read = DataManager::GetInstance().ReadObject<GameData>("game_data");
+    gd = read ? read : std::make_shared<GameData>();
+    gd->Init();
+
+    std::string stored = PlayerPrefs::GetString(G::DATA_CENTER, "");
+    if (!stored.empty()) {
+        TransformDictionary dictionary;
+        std::optional<std::map<std::string, int>> dict;
+        if (JsonUtility::FromJson(stored, dictionary, G::DATA_CENTER)) dict = dictionary.ToDictionary();
+        if (dict) {
+            items = *dict;
+        } else {
+            // Left as it is, the store could never be read again and no coin could be kept.
+            PlayerPrefs::SetString(UNREADABLE_DATA_CENTER, stored);
+            PlayerPrefs::DeleteKey(G::DATA_CENTER);
+            items.clear();
+            Debug::LogError(Concat(G::DATA_CENTER, ": unreadable save store kept under \"", UNREADABLE_DATA_CENTER,
+                                   "\"; starting from an empty store"));
+        }
+    }
+    return read != nullptr;
+}
+
+}  // namespace sk

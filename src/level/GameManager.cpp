@@ -1,0 +1,299 @@
+#include "level/GameManager.h"
+
+#include "ads/SDKManager.h"
+#include "ads/SentEvent.h"
+#include "camera/CameraFollow.h"
+#include "creatures/FollowSpider.h"
+#include "creatures/Region.h"
+#include "creatures/SpiderPath.h"
+#include "creatures/WormManager.h"
+#include "data/G.h"
+#include "data/Scenes.h"
+#include "data/UnlockManager.h"
+#include "level/GM.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Text.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/Resources.h"
+#include "platform/render/Camera.h"
+#include "player/AudioManager.h"
+#include "player/Player.h"
+#include "ui/ManualPanel.h"
+#include "ui/PlayUI.h"
+#include "ui/ResultUI.h"
+#include "ui/SettingsUI.h"
+#include "ui/ShopPanel.h"
+
+namespace sk {
+
+SK_ENUM(GamePhase, {{"Prepare", GamePhase::Prepare},
+                    {"Start", GamePhase::Start},
+                    {"Play", GamePhase::Play},
+                    {"GameOver", GamePhase::GameOver},
+                    {"DoNothing", GamePhase::DoNothing},
+                    {"Check", GamePhase::Check},
+                    {"CameraMove", GamePhase::CameraMove}});
+SK_ENUM(GameType, {{"PC", GameType::PC}, {"Phone", GameType::Phone}});
+
+SK_COMPONENT(GameManager, Behaviour) {
+    r.Field("gameType", &GameManager::gameType);
+    r.Field("settingsUI", &GameManager::settingsUI);
+    r.Field("playUI", &GameManager::playUI);
+    r.Field("resultUI", &GameManager::resultUI);
+    r.Field("flyCoinPrefab", &GameManager::flyCoinPrefab);
+    r.Field("cameraFollow", &GameManager::cameraFollow);
+    r.Field("player", &GameManager::player);
+    r.Field("gameScene", &GameManager::gameScene);
+    r.Field("spider", &GameManager::spider);
+    r.Field("targetPoint", &GameManager::targetPoint);
+    r.Field("regionGameObject", &GameManager::regionGameObject);
+    r.Field("dangerouslmage", &GameManager::dangerouslmage);
+    r.Field("warning", &GameManager::warning);
+    r.Field("hiddenSpider", &GameManager::hiddenSpider);
+    r.Field("wormManager", &GameManager::wormManager);
+    r.Field("modleCamera", &GameManager::modleCamera);
+    r.Field("wormCamera", &GameManager::wormCamera);
+    r.Method("GameStartClick", &GameManager::GameStartClick);
+    r.Method("GameEnd", &GameManager::GameEnd);
+    r.Method("Victory", &GameManager::Victory);
+    r.Method("Fail", &GameManager::Fail);
+    r.Method("GameOver", &GameManager::GameOver);
+    r.Method("AddLevel", &GameManager::AddLevel);
+    r.Method("NextLevel", &GameManager::NextLevel);
+    r.Method("ReloadLevel", &GameManager::ReloadLevel);
+    r.Method("ShowSettings", &GameManager::ShowSettings);
+    r.Method("GoToShopScene", &GameManager::GoToShopScene);
+    r.Method("ShowResult", &GameManager::ShowResult);
+    r.Method("LookSpider", &GameManager::LookSpider);
+    r.Method("AddMoney", &GameManager::AddMoney);
+    r.Routine("NextSpiderCoroutine", &GameManager::NextSpiderCoroutine);
+}
+
+namespace {
+
+// A designer reference that a step cannot do without; a missing one is named in the log.
+template <class T>
+T* Need(const GameManager& gm, const Ref<T>& ref, const char* field) {
+    if (!ref)
+        Debug::LogError(Concat(SceneManager::ActiveSceneName(), ": ", gm.name(), ": GameManager.", field, " is not set"));
+    return ref.get();
+}
+
+void Tap() {
+    if (AudioManager::instance) AudioManager::instance->Tap();
+}
+
+bool InputPhase(GamePhase gp) { return gp == GamePhase::Start || gp == GamePhase::Play || gp == GamePhase::Check; }
+
+}  // namespace
+
+void GameManager::Awake() {
+    if (!instance) instance = this;
+    else Destroy(gameObject());
+
+    if (!G::dc.Load()) return StopGame();
+    UnlockManager::InitUnlockInformation();
+    if (G::dc.gd->levels.empty()) {
+        Debug::LogError("game_data: \"levels\" is empty: there is no level to play");
+        return StopGame();
+    }
+    InitGameData();
+    if (!SetUpLevel()) return StopGame();
+}
+
+void GameManager::StopGame() {
+    SetEnabled(false);
+    Engine::Quit();
+}
+
+void GameManager::InitGameData() {
+    GameData& gd = *G::dc.gd;
+    curLevel = PlayerPrefs::GetInt(G::LEVEL, 1);
+    if (LevelData* byId = gd.levelDict.Find(curLevel)) {
+        curLevelData = *byId;
+    } else {
+        // Past the table the levels repeat from the first record.
+        int n = static_cast<int>(gd.levels.size());
+        int i = curLevel % n;
+        if (i <= 0) i += n;
+        curLevelData = gd.levels[i - 1];
+    }
+    if (gd.IsRewardLevel(curLevel) && PlayerPrefs::GetInt(Concat(G::REWARD_LEVEL, curLevel), 0) == 0)
+        curLevelData = gd.GetRewardLevel(curLevel);
+}
+
+bool GameManager::SetUpLevel() {
+    GameObject* rooms = Need(*this, gameScene, "gameScene");
+    GameObject* regionParent = Need(*this, regionGameObject, "regionGameObject");
+    if (!rooms || !regionParent) return false;
+
+    // Check everything first so that a bad level leaves nothing half placed.
+    int roomCount = rooms->transform()->childCount();
+    if (curLevelData.map < 1 || curLevelData.map > roomCount) {
+        Debug::LogError(Concat("game_data: level ", curLevel, " (id ", curLevelData.id, "): map ", curLevelData.map,
+                               " is not one of the ", roomCount, " rooms of gameScene"));
+        return false;
+    }
+    std::string regionPath = Concat("Level/Level_", curLevelData.levelId);
+    GameObject* regionTemplate = Resources::LoadPrefab(regionPath);
+    if (!regionTemplate) {
+        Debug::LogError(Concat("game_data: level ", curLevel, " (id ", curLevelData.id, "): the region template \"",
+                               regionPath, "\" does not exist"));
+        return false;
+    }
+    if (!regionTemplate->GetComponentInChildren<Region>(true)) {
+        Debug::LogError(Concat(regionPath, ": level ", curLevel, ": the template has no Region component"));
+        return false;
+    }
+
+    rooms->transform()->GetChild(curLevelData.map - 1)->gameObject()->SetActive(true);
+    GameObject* placed = Instantiate(regionTemplate, regionParent->transform());
+    region = placed->GetComponentInChildren<Region>(true);
+    region->gameObject()->SetActive(true);
+    path = region->GetFirstSpiderPath();
+    return true;
+}
+
+void GameManager::Start() {
+    if (PlayUI* ui = Need(*this, playUI, "playUI")) {
+        ui->UpdateUI(curLevel);
+        ui->GameStartUI();
+    }
+    InitUIBox();
+    userInput.emplace([this](Vector2 pos) { ControlStart(pos); }, [this](Vector2 pos) { ControlMove(pos); },
+                      [this](Vector2 pos) { ControlStationary(pos); }, [this](Vector2 pos) { ControlEnd(pos); });
+    gp = GamePhase::Prepare;
+    isFound = false;
+    if (CameraFollow* follow = Need(*this, cameraFollow, "cameraFollow")) follow->cameraState = CameraState::Nothing;
+    SDKManager::ShowBannerAd();
+}
+
+void GameManager::InitUIBox() {
+    GameData& gd = *G::dc.gd;
+    std::vector<UnlockData*> manual, normalArms, seniorArms;
+    for (UnlockData& entry : gd.unlockDatas) {
+        if (entry.typeName == UnlockManager::ARMS_DATAS) {
+            const ArmsData* arms = gd.armsDatasDict.Find(entry.typeId);
+            if (!arms) {
+                Debug::LogError(Concat("game_data: unlock entry ", entry.id, " names the missing weapon ", entry.typeId));
+                continue;
+            }
+            (arms->isSenior != 0 ? seniorArms : normalArms).push_back(&entry);
+        } else if (entry.typeName == UnlockManager::WORM_MANUAL_DATAS) {
+            manual.push_back(&entry);
+        }
+    }
+    PlayUI* ui = Need(*this, playUI, "playUI");
+    if (!ui) return;
+    if (ui->manualPanel) ui->manualPanel->InitManual(manual, 0);
+    if (ui->shopPanel) {
+        ui->shopPanel->InitShopUIBox(normalArms, 0);
+        ui->shopPanel->InitShopUIBox(seniorArms, 1);
+    }
+
+    // After the unlock panel's advertisement the new level opens on the weapon just unlocked.
+    std::string adKey = Concat(G::UNLOCK_PANEL_AD, curLevel - 1);
+    if (PlayerPrefs::GetInt(adKey, 0) == 1 && !gd.IsRewardLevel(curLevel)) {
+        PlayerPrefs::SetInt(adKey, 0);
+        for (UnlockData* entry : gd.unlockDataList) {
+            if (entry->level != curLevel) continue;
+            ui->ShowShopAimArms(entry);
+            break;
+        }
+    }
+}
+
+void GameManager::Update() {
+    if (InputPhase(gp) && userInput) userInput->UserControl();
+    if (dangerouslmage && dangerouslmage->activeSelf()) UpdateDangerousImage();
+    if (gp == GamePhase::Start && isNoClickOnGamePhaseStart) LookFirstSpider();
+    bool debugPanelShown = playUI && playUI->GM && playUI->GM->panel && playUI->GM->panel->activeSelf();
+    if (gameType == GameType::PC && InputPhase(gp) && !debugPanelShown) MouseLook();
+
+    // Developer keys.
+    if (Input::GetKeyDown(KeyCode::Z)) SDKManager::ShowRewardAd("test", curLevel);
+    if (Input::GetKeyDown(KeyCode::X)) SDKManager::ShowInterstitialAd("test", curLevel, false);
+}
+
+void GameManager::GameStartClick() {
+    if (PlayUI* ui = Need(*this, playUI, "playUI")) ui->GameStartClick();
+    if (Player* p = Need(*this, player, "player")) p->InitArms();
+    if (gp != GamePhase::Check) {
+        gp = GamePhase::Start;
+        if (GameObject* indicator = Need(*this, dangerouslmage, "dangerouslmage")) indicator->SetActive(true);
+    }
+    StartCoroutine(NextSpiderCoroutine());
+    Tap();
+    SentEvent::GameStart(Str(curLevel));
+}
+
+void GameManager::GameEnd(bool isVictory) {
+    if (gp == GamePhase::GameOver) return;  // only the first end of a level counts
+    if (AudioManager::instance) AudioManager::instance->StopSrcArms();
+    if (Player* p = Need(*this, player, "player")) p->HideArms();
+    gp = GamePhase::GameOver;
+    if (isVictory) {
+        Invoke("Victory", 1);
+        return;
+    }
+    Invoke("Fail", 1);
+    if (GameObject* lostView = Need(*this, wormCamera, "wormCamera")) {
+        lostView->SetActive(true);
+        Camera* lostCamera = lostView->GetComponent<Camera>();
+        Camera* playCamera = cameraFollow ? cameraFollow->GetComponentInChildren<Camera>() : nullptr;
+        if (lostCamera && playCamera) lostCamera->fieldOfView = playCamera->fieldOfView;
+    }
+}
+
+void GameManager::Victory() {
+    if (PlayUI* ui = Need(*this, playUI, "playUI")) ui->ShowSettlementPanel(true);
+    SentEvent::GameComplete(Str(curLevel));
+}
+
+void GameManager::Fail() {
+    if (PlayUI* ui = Need(*this, playUI, "playUI")) ui->ShowSettlementPanel(false);
+    SentEvent::GameFail(Str(curLevel));
+}
+
+void GameManager::GameOver() { gp = GamePhase::GameOver; }
+
+void GameManager::AddLevel() { PlayerPrefs::SetInt(G::LEVEL, curLevel + 1); }
+
+void GameManager::NextLevel() {
+    Tap();
+    int saved = PlayerPrefs::GetInt(G::LEVEL, 1);
+    std::string rewardKey = Concat(G::REWARD_LEVEL, saved);
+    // Leaving the reward level of a level number replays that number as its ordinary level.
+    if (!G::dc.gd->IsRewardLevel(saved) || PlayerPrefs::GetInt(rewardKey, 0) != 0) AddLevel();
+    else PlayerPrefs::SetInt(rewardKey, 1);
+    if (PlayerPrefs::GetInt(Concat(G::UNLOCK_PANEL_AD, curLevel), 0) == 0)
+        SDKManager::ShowInterstitialAd(SentEvent::INTERSTITIAL_COMPLETE, curLevel, true);
+    ReloadLevel();
+}
+
+void GameManager::ReloadLevel() {
+    SDKManager::ShowInterstitialAd(SentEvent::INTERSTITIAL_RELOAD, curLevel, true);
+    SceneManager::LoadScene(SceneManager::ActiveSceneName());
+}
+
+void GameManager::ShowSettings() {
+    Tap();
+    if (SettingsUI* settings = Need(*this, settingsUI, "settingsUI")) settings->Show();
+}
+
+void GameManager::GoToShopScene() {
+    Tap();
+    SceneManager::LoadScene(Scenes::SHOP_SCENE);
+}
+
+void GameManager::ShowResult() {
+    Tap();
+    if (ResultUI* result = Need(*this, resultUI, "resultUI")) result->ShowResult();
+}
+
+}  // namespace sk
