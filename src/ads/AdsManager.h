@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/services/Advertising.h"
 
 namespace sk {
-
-class BannerView;
-class InterstitialAd;
-class RewardedAd;
 
 // Owns the rewarded ad, the interstitial and the banner; paces interstitials; turns the SDK's
 // reports into game actions on the frame loop. Lives on the persistent object of the boot scene.
@@ -44,6 +41,7 @@ public:
     void OnDestroy() override;
 
     void InitAd();
+    std::weak_ptr<int> aliveToken() const { return alive_; }
     void CreateAndLoadRewardedAd(std::string rewardAdId);
     void CreateAndLoadInterstitialAd(std::string Id);
     void CreateAndLoadBannerAd(std::string Id);
@@ -71,9 +69,6 @@ public:
     void HandleBannerAdClosed();
     void HandleBannerAdLeavingApplication();
 
-    // The mediation extras that InitAd prepared (requests carry them).
-    const std::vector<std::string>& mediationPlacements() const { return mediationPlacements_; }
-
 private:
     std::shared_ptr<RewardedAd> currentRewardedAd() const;
     std::shared_ptr<InterstitialAd> currentInterstitial() const;
@@ -81,7 +76,9 @@ private:
 
     // Handlers may replace the advertisement objects from the SDK's thread.
     mutable std::mutex adsMutex_;
-    std::vector<std::string> mediationPlacements_;
+    AdRequest rewardedRequest_;      // carries the mediated network's rewarded placement
+    AdRequest interstitialRequest_;  // and its interstitial placement
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // SDK callbacks check it
 };
 
 }  // namespace sk

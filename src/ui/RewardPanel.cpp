@@ -1,0 +1,60 @@
+#include "ui/RewardPanel.h"
+
+#include "ads/AdsManager.h"
+#include "ads/SDKManager.h"
+#include "ads/SentEvent.h"
+#include "data/G.h"
+#include "data/GameData.h"
+#include "level/GameManager.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/io/PlayerPrefs.h"
+
+namespace sk {
+
+SK_COMPONENT(RewardPanel, Behaviour) {
+    r.Field("panel", &RewardPanel::panel);
+    r.Method("ShowPanel", &RewardPanel::ShowPanel);
+    r.Method("HidePanel", &RewardPanel::HidePanel);
+    r.Method("Ad", &RewardPanel::Ad);
+}
+
+void RewardPanel::Start() {
+    int level = PlayerPrefs::GetInt(G::LEVEL, 1);
+    bool pending = G::dc.gd->IsRewardLevel(level) &&
+                   PlayerPrefs::GetInt(std::string(G::REWARD_LEVEL) + std::to_string(level), 0) == 0;
+    if (!pending || !GameManager::instance) return;
+    ShowPanel();
+    const ArmsData* arms = G::dc.gd->armsDatasDict.Find(GameManager::instance->curLevelData.Arms);
+    if (arms)
+        GameManager::instance->OpenModle(arms->name);
+    else
+        Debug::LogError("game_data: the reward level's Arms " + std::to_string(GameManager::instance->curLevelData.Arms) +
+                        " names no weapon record");
+}
+
+void RewardPanel::ShowPanel() {
+    gameObject()->SetActive(true);
+    if (panel) panel->SetActive(true);
+}
+
+void RewardPanel::HidePanel() {
+    if (panel) panel->SetActive(false);
+}
+
+void RewardPanel::Ad() {
+    int level = GameManager::instance ? GameManager::instance->curLevel : 0;
+    if (!SDKManager::ShowRewardAd(SentEvent::REWARD_LEVEL, level)) return;
+    Ref<RewardPanel> self = this;
+    AdsManager::successCallback = [self] {
+        if (!self || !GameManager::instance) {
+            Debug::LogWarning("RewardPanel: reward level start dropped, its panel is gone");
+            return;
+        }
+        self->HidePanel();
+        GameManager::instance->GameStartClick();
+    };
+}
+
+}  // namespace sk
