@@ -182,9 +182,10 @@ private:
         for (auto it = p.json->begin(); it != p.json->end(); ++it) {
             const std::string& key = it.key();
             if (key == "type") continue;
-            if (key == "enabled") {
-                auto* b = dynamic_cast<Behaviour*>(p.component);
-                if (b && it->is_boolean()) b->SetEnabled(it->get<bool>());
+            // Behaviours are switched through SetEnabled; other components (colliders) may
+            // reflect an "enabled" field of their own.
+            if (auto* b = dynamic_cast<Behaviour*>(p.component); b && key == "enabled") {
+                if (it->is_boolean()) b->SetEnabled(it->get<bool>());
                 else Error(p.objectPath, typeName + ".enabled", "expected a boolean on a behaviour");
                 continue;
             }

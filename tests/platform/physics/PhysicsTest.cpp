@@ -2,6 +2,8 @@
 
 #include "platform/physics/PhysicsFixture.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/io/Document.h"
 #include "platform/physics/Physics.h"
 
 namespace sk::test {
@@ -251,6 +253,34 @@ TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
     EXPECT_TRUE(capture.Contains("test.json: ignore[1]"));
     EXPECT_FALSE(Physics::LoadLayerCollisionMatrix("{oops", "test.json"));
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(3, 4)) << "a broken file changes nothing";
+}
+
+TEST_F(PhysicsTest, DocumentsAndCopiesCarryTheDesignerFields) {
+    const char* text = R"({"objects": [{"name": "Crate", "position": [0, 0, 5], "components": [
+        {"type": "Rigidbody", "mass": 3, "useGravity": false, "isKinematic": true,
+         "constraints": "FreezeRotation"},
+        {"type": "BoxCollider", "center": [0, 0, -1], "size": [2, 2, 2], "isTrigger": true}],
+        "children": [{"name": "Lid", "components": [{"type": "BoxCollider", "enabled": false}]}]}]})";
+    Debug::Capture capture;
+    std::vector<GameObject*> roots;
+    ASSERT_TRUE(Document::LoadText(text, "crate.json", World::ActiveScene(), &roots));
+    EXPECT_TRUE(capture.errors().empty());
+    GameObject* copy = Instantiate(roots[0]);
+    for (GameObject* g : {roots[0], copy}) {
+        auto* rb = g->GetComponent<Rigidbody>();
+        EXPECT_EQ(rb->mass(), 3);
+        EXPECT_FALSE(rb->useGravity());
+        EXPECT_TRUE(rb->isKinematic());
+        EXPECT_EQ(rb->constraints(), RigidbodyConstraints::FreezeRotation);
+        auto boxes = g->GetComponentsInChildren<BoxCollider>();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_TRUE(boxes[0]->isTrigger());
+        EXPECT_EQ(boxes[0]->size(), Vector3(2, 2, 2));
+        EXPECT_FALSE(boxes[1]->enabled());
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward, hit));
+    EXPECT_NEAR(hit.distance, 3, 1e-3f);  // the centred trigger box; the disabled one is not there
 }
 
 }  // namespace
