@@ -3,6 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "player/Arms.h"
 #include "platform/math/Vector2.h"
 #include "player/ArmsType.h"
 #include "player/MoveType.h"
@@ -10,7 +11,6 @@
 
 namespace sk {
 
-class Arms;
 class GameObject;
 class Hand;
 class Image;
@@ -43,6 +43,11 @@ public:
     void ControlEnd(Vector2 pos);
 
 private:
+    // ArmsArray[index], or null with an error line naming the missing slot.
+    Arms* ArmsAt(int index) const;
+    // The crosshair's screen position.
+    Vector2 CollimatorPos() const;
+
     Ref<Arms> arms_;
 };
 

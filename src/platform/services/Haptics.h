@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+namespace sk {
+
+// Vibration pulses. Honours the preference "Haptics" (1 on, 0 off, default 1) at each call.
+// The desktop has no motor: pulses are recorded (and logged in debug builds).
+class Haptics {
+public:
+    static void Pulse(float intensity);
+    static void Vibrate();  // the default vibration: a full-strength pulse
+    static const std::vector<float>& Recorded();
+    static void ClearRecorded();
+};
+
+}  // namespace sk

@@ -1,0 +1,75 @@
+#include "player/Arms.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Text.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+
+namespace sk {
+
+SK_COMPONENT(Arms, Behaviour) {
+    r.Field("atk", &Arms::atk);
+    r.Field("cd", &Arms::cd);
+    r.Field("isCanAtk", &Arms::isCanAtk);
+    r.Field("animationName", &Arms::animationName);
+    r.Field("armsModel", &Arms::armsModel);
+    r.Field("atkPos", &Arms::atkPos);
+    r.Field("modle", &Arms::modle);
+    r.Routine("IntoCD", &Arms::IntoCD);
+    r.Method("StopAttack", &Arms::StopAttack);
+}
+
+GameObject* Arms::GetArms(GameObject* model) {
+    GameObject* copy = Instantiate(model);
+    copy->SetActive(true);
+    return copy;
+}
+
+void Arms::OnEnable() {
+    if (modle) modle->SetActive(true);
+    isCanAtk = true;
+}
+
+void Arms::SetAttackPos(Vector3 pos) { atkPos = pos; }
+
+void Arms::Attack(Vector3 pos) {
+    Debug::Log("武器基类");
+    if (!armsModel) {
+        // Nothing to throw: the weapon stays ready rather than locking the player out for good.
+        Debug::LogError(Concat(gameObject()->name(), ": ", Reflection::Of(this)->name,
+                               ".armsModel is not set, the weapon cannot fire"));
+        return;
+    }
+    isCanAtk = false;
+    GameObject* projectile = GetArms(armsModel);
+    projectile->transform()->SetPosition(transform()->position());
+    projectile->transform()->LookAt(pos);
+    StartCoroutine("IntoCD");
+
+}
+
+void Arms::StopAttack() { isCanAtk = true; }
+
+Coroutine Arms::IntoCD() {
+    float t = cd;
+    while (t > 0) {
+        t -= Time::deltaTime();
+        co_await NextFrame();
+    }
+    isCanAtk = true;
+}
+
+void Arms::StopIntoCD() {
+    StopCoroutine("IntoCD");
+    isCanAtk = true;
+}
+
+bool Arms::IsKind(std::string_view kindName) const {
+    const ClassInfo* mine = Reflection::Of(this);
+    const ClassInfo* kind = Reflection::FindByName(kindName);
+    return mine && kind && mine->IsA(kind);
+}
+
+}  // namespace sk

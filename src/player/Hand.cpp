@@ -1,0 +1,68 @@
+#include "player/Hand.h"
+
+#include "level/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Reflect.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "player/Arms.h"
+#include "player/AudioManager.h"
+#include "player/Player.h"
+
+namespace sk {
+
+SK_COMPONENT(Hand, Behaviour) {
+    r.Field("arms", &Hand::arms);
+    r.Method("Atk", &Hand::Atk);
+    r.Method("StopAtk", &Hand::StopAtk);
+    r.Method("ShowGetObject", &Hand::ShowGetObject);
+    r.Method("PlayAnimation", &Hand::PlayAnimation);
+}
+
+namespace {
+
+Arms* CurrentArms() {
+    GameManager* gm = GameManager::instance;
+    return gm && gm->player ? gm->player->arms() : nullptr;
+}
+
+}  // namespace
+
+void Hand::Awake() { animator = GetComponent<Animator>(); }
+
+void Hand::Start() { arms = CurrentArms(); }
+
+void Hand::Atk() {
+    arms = CurrentArms();
+    if (!arms) return;
+    PlayArmsAudio(arms);
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    RaycastHit hit;
+    // A miss fires nothing: the sound has played and the weapon stays ready.
+    if (Physics::Raycast(camera->ScreenPointToRay(atkPos), hit, 512)) arms->Attack(hit.point);
+}
+
+void Hand::StopAtk() {
+    if (arms) arms->StopAttack();
+}
+
+void Hand::ShowGetObject() {
+    if (arms) arms->ShowGetObject();
+}
+
+void Hand::PlayAnimation(std::string animationName) {
+    if (animator) animator->Play(animationName);
+}
+
+void Hand::PlayArmsAudio(Arms* arms) {
+    AudioManager* audio = AudioManager::instance;
+    if (!audio || !arms) return;
+    if (arms->IsKind("Darts")) audio->Darts();
+    else if (arms->IsKind("Flamethrower")) audio->Flamethrower();
+    else if (arms->IsKind("Pistol") || arms->IsKind("PistolR9")) audio->Pistol();
+    else if (arms->IsKind("RocketLauncher")) audio->Rpg();
+    else if (arms->IsKind("Bolt")) audio->Arrow();
+}
+
+}  // namespace sk
