@@ -1,0 +1,20 @@
+#include "creatures/FollowSpider.h"
+
+#include "level/GameManager.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Time.h"
+
+namespace sk {
+
+SK_COMPONENT(FollowSpider, Behaviour) {
+    r.Field("spider", &FollowSpider::spider);
+    r.Field("speed", &FollowSpider::speed);
+}
+
+void FollowSpider::Update() {
+    if (!spider || !GameManager::instance || GameManager::instance->gp != GamePhase::Play) return;
+    Transform* t = transform();
+    t->SetPosition(Vector3::Lerp(t->position(), spider->transform()->position(), Time::deltaTime() * speed));
+}
+
+}  // namespace sk

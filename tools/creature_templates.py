@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Writes the creature templates, their animation controllers and effects into assets/.
+
+Bodies are built from primitive meshes; legs are child objects that the animator swings.
+Run from the project root: python3 tools/creature_templates.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+LAYER_SPIDER = 10
+WHITE_FLASH = {"color": [1, 1, 1, 1], "lit": False}
+
+
+def mat(r, g, b, smooth=0.25, **extra):
+    m = {"color": [r, g, b, 1], "smoothness": smooth}
+    m.update(extra)
+    return m
+
+
+def renderer(mesh, material, skinned=False):
+    return {"type": "SkinnedMeshRenderer" if skinned else "MeshRenderer",
+            "mesh": "primitive:" + mesh, "materials": [material]}
+
+
+def part(name, mesh, material, position, scale, rotation=(0, 0, 0), skinned=False, children=None):
+    o = {"name": name, "position": list(position), "rotation": list(rotation), "scale": list(scale),
+         "components": [renderer(mesh, material, skinned)]}
+    if children:
+        o["children"] = children
+    return o
+
+
+def pivot(name, position, rotation=(0, 0, 0), children=None):
+    o = {"name": name, "position": list(position), "rotation": list(rotation)}
+    if children:
+        o["children"] = children
+    return o
+
+
+def leg(name, side, x, z, yaw, length, thick, material):
+    """A hip pivot with an upper segment reaching out and a lower one reaching down."""
+    s = 1 if side == "R" else -1
+    upper = part("Upper", "capsule", material, (s * length * 0.5, 0.02, 0), (thick, length * 0.5, thick),
+                 (0, 0, -s * 70))
+    knee = pivot("Knee", (s * length, 0.04, 0), (0, 0, 0), [
+        part("Lower", "capsule", material, (s * length * 0.35, -0.05, 0), (thick * 0.8, length * 0.45, thick * 0.8),
+             (0, 0, s * 35))])
+    return pivot(name, (s * x, 0, z), (0, s * yaw, 0), [upper, knee])
+
+
+def blood_point(name, position):
+    return {"name": name, "position": list(position),
+            "components": [{"type": "Effect", "effectPrefab": {"asset": "ModelPrefab/Effects/Blood"}}]}
+
+
+def colliders(size, center):
+    # A solid box that rests on surfaces and a slightly larger trigger that shots hit; the trigger
+    # is switched off at death so the corpse stops catching projectiles.
+    return [{"type": "BoxCollider", "center": list(center), "size": list(size)},
+            {"type": "BoxCollider", "center": list(center), "size": [v * 1.3 for v in size], "isTrigger": True}]
+
+
+def creature(name, body, legs_names, speeds, size, center, bloods, controller):
+    comps = [
+        dict({"type": "Worm", "deathMaterial": WHITE_FLASH,
+              "dismemberEffect": {"asset": "ModelPrefab/Effects/Dismember"}, "isFireDeath": False}, **speeds),
+        {"type": "Rigidbody", "mass": 0.05, "angularDrag": 5},
+        {"type": "Animator", "controller": controller},
+    ] + colliders(size, center)
+    return {"name": name, "tag": "worm", "layer": LAYER_SPIDER, "components": comps,
+            "children": [body] + bloods}
+
+
+# ---- animation ----
+
+def swing_clip(legs, length, swing, lift, extra=None):
+    """Alternating tripod / tetrapod gait: neighbouring legs swing in opposite phase."""
+    curves = []
+    for path, phase in legs:
+        def keys(amp, ph):
+            n = 4
+            return [[length * k / n, round(amp * math.sin(2 * math.pi * (k / n) + ph), 3)] for k in range(n + 1)]
+        curves.append({"path": path, "property": "localEulerAngles.y", "keys": offset(keys(swing, phase), base_yaw(path))})
+        right = "R" in path.split("/")[-1]
+        curves.append({"path": path + "/Knee", "property": "localEulerAngles.z",
+                       "keys": keys(lift if right else -lift, phase + math.pi / 2)})
+    if extra:
+        curves += extra
+    return {"length": length, "curves": curves}
+
+
+BASE_YAWS = {}
+
+
+def base_yaw(path):
+    return BASE_YAWS.get(path, 0)
+
+
+def offset(keys, base):
+    return [[t, round(v + base, 3)] for t, v in keys]
+
+
+def pose_clip(legs, length, curl, extra=None):
+    """Legs fold in and stay folded."""
+    curves = []
+    for path, _ in legs:
+        right = "R" in path.split("/")[-1]
+        curves.append({"path": path + "/Knee", "property": "localEulerAngles.z",
+                       "keys": [[0, 0], [length, curl if right else -curl]]})
+    if extra:
+        curves += extra
+    return {"length": length, "curves": curves}
+
+
+def controller(legs, walk_len, swing, lift, body_path, extra_walk=None):
+    bob = [{"path": body_path, "property": "localPosition.y",
+            "keys": [[0, 0], [walk_len / 2, 0.006], [walk_len, 0]]}]
+    idle = [{"path": body_path, "property": "localPosition.y",
+             "keys": [[0, 0], [0.6, 0.004], [1.2, 0]]}]
+    flip = [{"path": body_path, "property": "localEulerAngles.z", "keys": [[0, 0], [0.4, 180]]},
+            {"path": body_path, "property": "localPosition.y", "keys": [[0, 0], [0.4, 0.06]]}]
+    clips = {
+        "Idle": {"length": 1.2, "curves": idle},
+        "Walk": swing_clip(legs, walk_len, swing, lift, bob + (extra_walk or [])),
+        "Death": pose_clip(legs, 0.35, 60),
+        "Death_Fire": pose_clip(legs, 0.25, 80, flip),
+    }
+    params = [{"name": n, "type": "Bool"} for n in ("Idle", "Walk", "Run", "Death", "Death_Fire")]
+    def to(state, param):
+        return {"to": state, "conditions": [{"parameter": param}]}
+    states = [
+        {"name": "Idle", "clip": "Idle", "transitions": [to("Walk", "Walk"), to("Run", "Run")]},
+        {"name": "Walk", "clip": "Walk", "transitions": [to("Idle", "Idle"), to("Run", "Run")]},
+        {"name": "Run", "clip": "Walk", "speed": 2.2, "transitions": [to("Idle", "Idle"), to("Walk", "Walk")]},
+        {"name": "Walk_Show", "clip": "Walk", "speed": 0.8},
+        {"name": "Death", "clip": "Death", "loop": False},
+        {"name": "Death_Fire", "clip": "Death_Fire", "loop": False},
+    ]
+    return {"parameters": params, "defaultState": "Idle", "clips": clips, "states": states,
+            "anyStateTransitions": [to("Death", "Death"), to("Death_Fire", "Death_Fire")]}
+
+
+# ---- the three kinds ----
+
+def spider():
+    dark = mat(0.12, 0.1, 0.1, 0.35)
+    skin = mat(0.22, 0.17, 0.14, 0.3)
+    legs, paths = [], []
+    for i, (z, yaw) in enumerate([(0.05, -35), (0.02, -10), (-0.02, 12), (-0.05, 35)]):
+        for side in "LR":
+            name = f"Leg{side}{i + 1}"
+            legs.append(leg(name, side, 0.05, z, yaw, 0.11, 0.018, dark))
+            BASE_YAWS["Body/" + name] = (1 if side == "R" else -1) * yaw
+            paths.append(("Body/" + name, (i + (side == "R")) % 2 * math.pi))
+    body = pivot("Body", (0, 0.07, 0), children=[
+        part("Abdomen", "sphere", skin, (0, 0.01, -0.07), (0.13, 0.1, 0.15), skinned=True),
+        part("Head", "sphere", dark, (0, 0, 0.04), (0.08, 0.06, 0.08)),
+        part("EyeL", "sphere", mat(0.6, 0.05, 0.05, 0.9), (-0.015, 0.02, 0.075), (0.015, 0.015, 0.015)),
+        part("EyeR", "sphere", mat(0.6, 0.05, 0.05, 0.9), (0.015, 0.02, 0.075), (0.015, 0.015, 0.015)),
+    ] + legs)
+    t = creature("Spider", body, paths, {"walkSpeed": 0.5, "runSpeed": 1.0},
+                 (0.26, 0.12, 0.28), (0, 0.07, -0.02),
+                 [blood_point("BloodPoint", (0, 0.02, -0.03))], "Anim/Spider")
+    return t, controller(paths, 0.5, 14, 12, "Body")
+
+
+def cockroach():
+    shell = mat(0.36, 0.2, 0.08, 0.7)
+    dark = mat(0.2, 0.11, 0.05, 0.4)
+    legs, paths = [], []
+    for i, (z, yaw) in enumerate([(0.04, -30), (0.0, 0), (-0.04, 30)]):
+        for side in "LR":
+            name = f"Leg{side}{i + 1}"
+            legs.append(leg(name, side, 0.035, z, yaw, 0.08, 0.012, dark))
+            BASE_YAWS["Body/" + name] = (1 if side == "R" else -1) * yaw
+            paths.append(("Body/" + name, (i + (side == "R")) % 2 * math.pi))
+    antennae = [
+        part("AntennaL", "capsule", dark, (-0.02, 0.01, 0.13), (0.005, 0.06, 0.005), (70, -20, 0)),
+        part("AntennaR", "capsule", dark, (0.02, 0.01, 0.13), (0.005, 0.06, 0.005), (70, 20, 0)),
+    ]
+    body = pivot("Body", (0, 0.04, 0), children=[
+        part("Shell", "sphere", shell, (0, 0.005, -0.02), (0.09, 0.045, 0.17), skinned=True),
+        part("Head", "sphere", dark, (0, 0, 0.075), (0.05, 0.035, 0.04)),
+    ] + antennae + legs)
+    wiggle = [{"path": "Body/AntennaL", "property": "localEulerAngles.y", "keys": [[0, -20], [0.2, -35], [0.4, -20]]},
+              {"path": "Body/AntennaR", "property": "localEulerAngles.y", "keys": [[0, 20], [0.2, 35], [0.4, 20]]}]
+    t = creature("Cockroach", body, paths, {"walkSpeed": 0.7, "runSpeed": 1.4},
+                 (0.14, 0.07, 0.22), (0, 0.04, 0), [blood_point("BloodPoint", (0, 0.02, 0))], "Anim/Cockroach")
+    return t, controller(paths, 0.4, 18, 10, "Body", wiggle)
+
+
+def scorpion():
+    shell = mat(0.55, 0.42, 0.2, 0.45)
+    dark = mat(0.35, 0.25, 0.1, 0.4)
+    legs, paths = [], []
+    for i, (z, yaw) in enumerate([(0.02, -20), (-0.01, 0), (-0.04, 15), (-0.07, 30)]):
+        for side in "LR":
+            name = f"Leg{side}{i + 1}"
+            legs.append(leg(name, side, 0.04, z, yaw, 0.09, 0.014, dark))
+            BASE_YAWS["Body/" + name] = (1 if side == "R" else -1) * yaw
+            paths.append(("Body/" + name, (i + (side == "R")) % 2 * math.pi))
+    claws = []
+    for side, s in (("L", -1), ("R", 1)):
+        claws.append(pivot(f"Arm{side}", (s * 0.035, 0, 0.06), (0, s * 25, 0), [
+            part("Forearm", "capsule", shell, (0, 0, 0.04), (0.018, 0.04, 0.018), (90, 0, 0)),
+            part("Pincer", "sphere", shell, (0, 0, 0.09), (0.04, 0.025, 0.05)),
+        ]))
+    # The tail: each segment a child of the one before, curling up over the back.
+    tail = None
+    for i in reversed(range(5)):
+        seg = pivot(f"Tail{i + 1}", (0, 0.0 if i == 0 else 0.02, -0.07 if i == 0 else -0.035), (-28 if i else -20, 0, 0),
+                    [part("Segment", "sphere", shell, (0, 0, -0.015), (0.035 - i * 0.003, 0.03, 0.045))]
+                    + ([tail] if tail else [part("Sting", "capsule", mat(0.15, 0.1, 0.05), (0, 0.01, -0.04),
+                                                 (0.01, 0.02, 0.01), (60, 0, 0))]))
+        tail = seg
+    body = pivot("Body", (0, 0.045, 0), children=[
+        part("Carapace", "sphere", shell, (0, 0, -0.01), (0.09, 0.045, 0.15), skinned=True),
+        part("Head", "sphere", dark, (0, 0, 0.06), (0.06, 0.035, 0.04)),
+        tail,
+    ] + claws + legs)
+    sway = [{"path": "Body/Tail1", "property": "localEulerAngles.y", "keys": [[0, -6], [0.35, 6], [0.7, -6]]},
+            {"path": "Body/ArmL", "property": "localEulerAngles.y", "keys": [[0, -25], [0.35, -15], [0.7, -25]]},
+            {"path": "Body/ArmR", "property": "localEulerAngles.y", "keys": [[0, 25], [0.35, 15], [0.7, 25]]}]
+    t = creature("Scorpion", body, paths, {"walkSpeed": 0.4, "runSpeed": 0.9},
+                 (0.16, 0.08, 0.3), (0, 0.045, -0.02), [blood_point("BloodPoint", (0, 0.02, 0))], "Anim/Scorpion")
+    return t, controller(paths, 0.7, 12, 10, "Body", sway)
+
+
+def hidden_spider(template):
+    t = json.loads(json.dumps(template))
+    t["name"] = "HiddenSpider"
+    t["components"][0]["type"] = "HiddenSpider"
+    return t
+
+
+# ---- effects and holders ----
+
+def blood():
+    red = mat(0.45, 0.02, 0.02, 0.8)
+    return {"name": "Blood", "children": [
+        part("Pool", "cylinder", red, (0, 0.002, 0), (0.16, 0.002, 0.13)),
+        part("Drop1", "sphere", red, (0.07, 0.004, 0.05), (0.03, 0.006, 0.03)),
+        part("Drop2", "sphere", red, (-0.06, 0.004, -0.06), (0.025, 0.006, 0.02)),
+    ]}
+
+
+def dismember():
+    chunk_mat = mat(0.2, 0.12, 0.08, 0.3)
+    red = mat(0.5, 0.03, 0.03, 0.8)
+    chunks = []
+    for i, (x, y, z) in enumerate([(0.03, 0.02, 0), (-0.03, 0.03, 0.02), (0, 0.04, -0.03), (0.02, 0.05, 0.03),
+                                   (-0.02, 0.02, -0.02), (0.04, 0.03, -0.01)]):
+        chunks.append({"name": f"Chunk{i + 1}", "position": [x, y, z], "rotation": [i * 40, i * 25, 0],
+                       "scale": [0.025, 0.02, 0.03],
+                       "components": [renderer("cube", red if i % 2 else chunk_mat),
+                                      {"type": "Rigidbody", "mass": 0.01},
+                                      {"type": "BoxCollider"}]})
+    return {"name": "Dismember", "children": chunks}
+
+
+def worm_manager():
+    return {"name": "WormManager", "components": [{
+        "type": "WormManager",
+        "spiderPrefab": {"asset": "ModelPrefab/Spider"},
+        "cockroachPrefab": {"asset": "ModelPrefab/Cockroach"},
+        "scorpionPerfab": {"asset": "ModelPrefab/Scorpion"},
+        "spiderBigMaterial": mat(0.42, 0.08, 0.1, 0.45),
+        "cockroachBigMaterial": mat(0.15, 0.28, 0.1, 0.7),
+        "scorpionMaterial": mat(0.2, 0.2, 0.28, 0.6),
+    }]}
+
+
+def write(path, doc):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    for make, name in ((spider, "Spider"), (cockroach, "Cockroach"), (scorpion, "Scorpion")):
+        template, ctrl = make()
+        write(f"ModelPrefab/{name}.json", template)
+        write(f"Anim/{name}.controller.json", ctrl)
+        if name == "Spider":
+            write("ModelPrefab/HiddenSpider.json", hidden_spider(template))
+    write("ModelPrefab/Effects/Blood.json", blood())
+    write("ModelPrefab/Effects/Dismember.json", dismember())
+    write("Prefabs/WormManager.json", worm_manager())
+
+
+if __name__ == "__main__":
+    main()
