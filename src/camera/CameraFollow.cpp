@@ -1,5 +1,6 @@
 #include "camera/CameraFollow.h"
 
+#include "creatures/FollowSpider.h"
 #include "creatures/Region.h"
 #include "level/GameManager.h"
 #include "platform/core/Random.h"
@@ -56,6 +57,9 @@ void CameraFollow::Awake() {
 
 void CameraFollow::Start() {
     GameManager* gm = GameManager::instance;
+    // The rig is a template of its own, so the scene's target point is taken from the controller
+    // when the template could not name it.
+    if (!target && gm && gm->targetPoint) target = gm->targetPoint->transform();
     if (gm && gm->region && !gm->region->cameraPos.empty() && gm->region->cameraPos[0]) {
         Transform* view = gm->region->cameraPos[0]->transform();
         cameraRoot->SetPositionAndRotation(view->position(), view->rotation());

@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/services/Haptics.h"
 
 
 namespace sk {
@@ -47,6 +48,7 @@ void Arms::Attack(Vector3 pos) {
     projectile->transform()->SetPosition(transform()->position());
     projectile->transform()->LookAt(pos);
     StartCoroutine("IntoCD");
+    Haptics::Vibrate();
 
 }
 

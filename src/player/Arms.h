@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
 namespace sk {
 
-class GameObject;
 
 // Base of every weapon the player holds: the ready flag, the cooldown, the attack animation's
 // name and the default attack (one projectile copy aimed at the world point).
