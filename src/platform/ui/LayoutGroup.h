@@ -38,20 +38,17 @@ public:
     void SetLayout();
 
 protected:
-    explicit LayoutGroup(int axis) : axis_(axis) {}
-
-private:
-    int axis_;  // 0 horizontal, 1 vertical
+    virtual int axis() const = 0;  // 0 horizontal, 1 vertical
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
-public:
-    HorizontalLayoutGroup() : LayoutGroup(0) {}
+protected:
+    int axis() const override { return 0; }
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
-public:
-    VerticalLayoutGroup() : LayoutGroup(1) {}
+protected:
+    int axis() const override { return 1; }
 };
 
 }  // namespace sk

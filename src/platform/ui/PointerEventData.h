@@ -20,14 +20,6 @@ public:
     Ref<GameObject> rawPointerPress;        // the object hit by the press
     Ref<GameObject> pointerPress;           // the object that took the press (or the click)
     Ref<GameObject> pointerDrag;            // the object that takes the drag
-
-    // A handler that uses the event stops it from bubbling further (scroll views in scroll views).
-    bool used() const { return used_; }
-    void Use() { used_ = true; }
-    void Reset() { used_ = false; }
-
-private:
-    bool used_ = false;
 };
 
 }  // namespace sk

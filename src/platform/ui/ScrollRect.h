@@ -9,12 +9,14 @@ namespace sk {
 
 class RectTransform;
 
+enum class ScrollMovementType { Unrestricted, Elastic, Clamped };
+
 // Drags its content inside the viewport, horizontally and/or vertically, and lets it coast
 // after a release (inertia with deceleration), springing back inside the bounds when elastic.
 // The content and its drawing are clipped to the viewport (its own rectangle when not set).
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    enum class MovementType { Unrestricted, Elastic, Clamped };
+    using MovementType = ScrollMovementType;
 
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;

@@ -7,11 +7,13 @@ namespace sk {
 
 class RectTransform;
 
+enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
 // A value between minValue and maxValue set by pressing or dragging along the slider; the fill
 // rectangle stretches to the value and the handle sits at it.
 class Slider : public Selectable, public IDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SliderDirection;
 
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;

@@ -1,8 +1,13 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/Engine.h"
+#include "platform/math/Matrix4x4.h"
 
 namespace sk {
 
+class Canvas;
+class Graphic;
 class UiDrawList;
 
 // The interface's part of the frame: fits the canvases to the screen, lays out layout groups,
@@ -24,6 +29,9 @@ public:
     static void UpdateLayout();
     // Draws the enabled root canvases, bottom first.
     static void Paint(UiDrawList& list);
+    // Visits the canvas's active, enabled graphics in drawing order (sibling order, depth first),
+    // each with the screen rectangle it is clipped to by the scroll views above it, if any.
+    static void ForEachGraphic(Canvas* canvas, const std::function<void(Graphic*, const Rect* clip)>& visit);
 
 private:
     int painter_ = 0;

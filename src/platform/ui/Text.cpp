@@ -1,0 +1,105 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Reflect.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
+
+namespace sk {
+
+SK_ENUM(TextAnchor, {{"UpperLeft", TextAnchor::UpperLeft},
+                     {"UpperCenter", TextAnchor::UpperCenter},
+                     {"UpperRight", TextAnchor::UpperRight},
+                     {"MiddleLeft", TextAnchor::MiddleLeft},
+                     {"MiddleCenter", TextAnchor::MiddleCenter},
+                     {"MiddleRight", TextAnchor::MiddleRight},
+                     {"LowerLeft", TextAnchor::LowerLeft},
+                     {"LowerCenter", TextAnchor::LowerCenter},
+                     {"LowerRight", TextAnchor::LowerRight}});
+SK_ENUM(HorizontalWrapMode, {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+SK_ENUM(VerticalWrapMode, {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+
+SK_COMPONENT(Text, Graphic) {
+    r.Field("text", &Text::text);
+    r.Field("fontSize", &Text::fontSize);
+    r.Field("alignment", &Text::alignment);
+    r.Field("horizontalOverflow", &Text::horizontalOverflow);
+    r.Field("verticalOverflow", &Text::verticalOverflow);
+    r.Field("lineSpacing", &Text::lineSpacing);
+}
+
+namespace {
+TextLayout::Settings SettingsOf(const Text& t) {
+    TextLayout::Settings s;
+    s.fontSize = static_cast<float>(t.fontSize);
+    s.lineSpacing = t.lineSpacing;
+    s.alignment = t.alignment;
+    s.horizontalOverflow = t.horizontalOverflow;
+    s.verticalOverflow = t.verticalOverflow;
+    return s;
+}
+}  // namespace
+
+TextLayout Text::Layout() const {
+    RectTransform* rt = rectTransform();
+    return TextLayout::Build(text, SettingsOf(*this), rt ? rt->rect() : Rect(), Font::Default());
+}
+
+float Text::preferredWidth() const {
+    TextLayout::Settings s = SettingsOf(*this);
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    return TextLayout::Build(text, s, Rect(), Font::Default()).width;
+}
+
+float Text::preferredHeight() const {
+    TextLayout::Settings s = SettingsOf(*this);
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    RectTransform* rt = rectTransform();
+    return TextLayout::Build(text, s, rt ? rt->rect() : Rect(), Font::Default()).height;
+}
+
+void Text::Draw(UiDrawList& list, float alpha) const {
+    Color c = color * tint();
+    c.a *= alpha;
+    if (c.a <= 0 || text.empty() || fontSize <= 0) return;
+    Font& font = Font::Default();
+    if (!font.loaded()) return;
+    TextLayout layout = Layout();
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    // Rasterised at the size the text has on screen, so it stays sharp on any canvas scale.
+    float pixelsPerUnit = std::abs(transform()->lossyScale().x);
+    if (pixelsPerUnit <= 0) return;
+    int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
+    float unit = static_cast<float>(pixelSize) / static_cast<float>(fontSize);
+    const std::shared_ptr<Texture2D>& atlas = font.atlas();
+    float aw = static_cast<float>(atlas->width()), ah = static_cast<float>(atlas->height());
+    for (const TextLayout::PlacedGlyph& pg : layout.glyphs) {
+        const Font::Bitmap& b = font.Rasterize(pg.glyph, pixelSize);
+        if (b.empty) continue;
+        Rect a = b.atlasRect;
+        float left = pg.pen.x + b.xoff / unit, top = pg.pen.y - b.yoff / unit;
+        float right = left + a.width / unit, bottom = top - a.height / unit;
+        // Whole-pixel pen positions keep the glyph pictures crisp.
+        Vector3 pen = m.MultiplyPoint3x4({pg.pen.x, pg.pen.y, 0});
+        Vector2 snap(std::round(pen.x) - pen.x, std::round(pen.y) - pen.y);
+        Vector2 corners[4] = {
+            Vector2(m.MultiplyPoint3x4({left, bottom, 0})) + snap,
+            Vector2(m.MultiplyPoint3x4({right, bottom, 0})) + snap,
+            Vector2(m.MultiplyPoint3x4({right, top, 0})) + snap,
+            Vector2(m.MultiplyPoint3x4({left, top, 0})) + snap,
+        };
+        Vector2 uvs[4] = {{a.xMin() / aw, a.yMax() / ah},
+                          {a.xMax() / aw, a.yMax() / ah},
+                          {a.xMax() / aw, a.yMin() / ah},
+                          {a.xMin() / aw, a.yMin() / ah}};
+        list.AddQuad(corners, uvs, c, atlas);
+    }
+}
+
+}  // namespace sk

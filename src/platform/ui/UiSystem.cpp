@@ -1,0 +1,109 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace sk {
+namespace {
+
+// The screen rectangle a rectangle transform covers (its corners' bounding box).
+Rect ScreenBounds(RectTransform* rt) {
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector3& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+void Walk(Transform* t, const Rect* clip, bool isRoot,
+          const std::function<void(Graphic*, const Rect*)>& visit) {
+    GameObject* g = t->gameObject();
+    if (!g->activeInHierarchy()) return;
+    if (!isRoot)
+        if (auto* nested = g->GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    for (Graphic* graphic : g->GetComponents<Graphic>())
+        if (graphic->isActiveAndEnabled()) visit(graphic, clip);
+    Rect inner;
+    if (auto* scroll = g->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled() && scroll->viewRect()) {
+        Rect view = ScreenBounds(scroll->viewRect());
+        inner = clip ? Intersect(*clip, view) : view;
+        clip = &inner;
+    }
+    for (Transform* child : t->children()) Walk(child, clip, false, visit);
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+    Engine::AddSystem(this);
+    Input::SetPointerOverWidgetQuery([](int pointerId) { return EventSystem::IsPointerOverGameObject(pointerId); });
+    painter_ = UiDrawList::AddPainter([](UiDrawList& list) { Paint(list); });
+}
+
+UiSystem::~UiSystem() {
+    Engine::RemoveSystem(this);
+    Input::SetPointerOverWidgetQuery(nullptr);
+    UiDrawList::RemovePainter(painter_);
+}
+
+void UiSystem::OnFrameBegin() { UpdateLayout(); }
+
+void UiSystem::OnAnimate() {
+    UpdateLayout();
+    EventSystem::Process();
+}
+
+void UiSystem::OnSceneUnloading() { EventSystem::Reset(); }
+
+void UiSystem::UpdateLayout() {
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        canvas->FitToScreen(Screen::width(), Screen::height());
+        // Parents first: an outer group sizes the inner ones before they place their children.
+        for (LayoutGroup* group : canvas->GetComponentsInChildren<LayoutGroup>())
+            if (group->enabled()) group->SetLayout();
+        if (RectTransform* rt = canvas->rectTransform()) rt->SyncTree();
+    }
+}
+
+void UiSystem::ForEachGraphic(Canvas* canvas, const std::function<void(Graphic*, const Rect*)>& visit) {
+    Walk(canvas->transform(), nullptr, true, visit);
+}
+
+void UiSystem::Paint(UiDrawList& list) {
+    UpdateLayout();
+    Font::Default().BeginFrame();
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        ForEachGraphic(canvas, [&](Graphic* g, const Rect* clip) {
+            float alpha = CanvasGroup::AlphaFor(g->gameObject());
+            if (alpha <= 0) return;
+            if (clip) list.PushClip(*clip);
+            g->Draw(list, alpha);
+            if (clip) list.PopClip();
+        });
+    }
+}
+
+}  // namespace sk
