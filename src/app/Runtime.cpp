@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
+#include "platform/services/DesktopServices.h"
 
 namespace sk {
 
@@ -35,10 +36,18 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
     if (!options.dataDir.empty()) PlayerPrefs::SetDataDirectory(options.dataDir);
     Engine::Init();
     Engine::AddSystem(&impl_->autosave);
+    // Desktop stand-ins for the phone SDKs. Unattended headless runs close advertisements when
+    // they end; a person (or the bot) closes them with the overlay's button.
+    DesktopServicesOptions services;
+    services.ads.viewer = options.headless && !options.autoplay ? AdViewer::WatchToEnd : AdViewer::Manual;
+    services.ads.waitForCallbacks = impl_->options.fixedDt.has_value();
+    services.ads.seed = options.seed;
+    DesktopServices::Install(services);
 }
 
 Runtime::~Runtime() {
     Engine::Shutdown();
+    DesktopServices::Uninstall();
     PlayerPrefs::Close();
 }
 
