@@ -1,0 +1,75 @@
+#include <cmath>
+
+#include "creatures/HiddenSpider.h"
+#include "creatures/CreatureFixture.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Debug.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "player/Effect.h"
+
+namespace sk::test {
+namespace {
+
+using CreatureTemplatesTest = CreatureFixture;
+
+// Every creature template carries what the behaviour reaches for, and loads without an error.
+TEST_F(CreatureTemplatesTest, TemplatesAreCompleteCreatures) {
+    for (const char* path : {"ModelPrefab/Spider", "ModelPrefab/Cockroach", "ModelPrefab/Scorpion",
+                             "ModelPrefab/HiddenSpider"}) {
+        SCOPED_TRACE(path);
+        Debug::Capture capture;
+        GameObject* t = Resources::LoadPrefab(path);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
+        EXPECT_TRUE(t->CompareTag("worm"));
+        Worm* worm = t->GetComponent<Worm>();
+        ASSERT_NE(worm, nullptr);
+        EXPECT_TRUE(worm->deathMaterial);
+        EXPECT_TRUE(worm->dismemberEffect);
+        EXPECT_NE(t->GetComponentInChildren<Rigidbody>(true), nullptr);
+        ASSERT_GT(t->transform()->childCount(), 0);
+        EXPECT_NE(t->transform()->GetChild(0)->gameObject()->GetComponentInChildren<SkinnedMeshRenderer>(true), nullptr)
+            << "the skin is part of the body that dismemberment hides";
+        bool trigger = false;
+        for (auto* box : t->GetComponentsInChildren<BoxCollider>(true)) trigger = trigger || box->isTrigger();
+        EXPECT_TRUE(trigger);
+        auto effects = t->GetComponentsInChildren<Effect>(true);
+        ASSERT_FALSE(effects.empty());
+        for (auto* e : effects) EXPECT_TRUE(e->effectPrefab);
+
+        auto* animator = t->GetComponentInChildren<Animator>(true);
+        ASSERT_NE(animator, nullptr);
+        ASSERT_TRUE(animator->controller);
+        for (const char* state : {"Idle", "Walk", "Run", "Death", "Death_Fire", "Walk_Show"})
+            EXPECT_GE(animator->controller->FindState(state), 0) << state;
+        for (const char* bool_ : {"Idle", "Walk", "Run", "Death", "Death_Fire"})
+            EXPECT_GE(animator->controller->FindParameter(bool_), 0) << bool_;
+    }
+    EXPECT_NE(Resources::LoadPrefab("ModelPrefab/HiddenSpider")->GetComponent<HiddenSpider>(), nullptr);
+}
+
+TEST_F(CreatureTemplatesTest, LegsMoveWhileWalkingAndFoldOnDeath) {
+    GameObject* root = MakeNodeRoot("Node", {{0, 0, 0}, {0, 0, 3}}, Vector3(0, 0, 10));
+    GameObject* spider = gm->wormManager->SpiderPrefab();
+    spider->transform()->SetParent(root->transform());
+    spider->transform()->SetLocalPosition(Vector3(0, 0, -2));
+    Worm* worm = spider->GetComponent<Worm>();
+    worm->path = {root->transform()->GetChild(0)->gameObject(), root->transform()->GetChild(1)->gameObject()};
+    worm->pathNodeMoveType = PathNodeMoveType::Loop;
+    Transform* leg = spider->transform()->Find("Body/LegL1");
+    ASSERT_NE(leg, nullptr);
+    Step();
+    auto* animator = spider->GetComponent<Animator>();
+    float yaw = leg->localEulerAngles().y;
+    StepSeconds(0.12f);
+    EXPECT_TRUE(animator->IsInState("Walk"));
+    EXPECT_GT(std::abs(leg->localEulerAngles().y - yaw), 1.0f);
+
+    worm->Death();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(animator->IsInState("Death"));
+}
+
+}  // namespace
+}  // namespace sk::test
