@@ -1,7 +1,7 @@
 #include "platform/anim/AnimationClip.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include "platform/io/ValueJson.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
@@ -10,7 +10,6 @@
 namespace sk {
 namespace {
 
-using Json = nlohmann::json;
 
 bool ReadProperty(const std::string& text, AnimationBinding& b) {
     auto dot = text.rfind('.');

@@ -42,7 +42,7 @@ public:
     float length() const { return length_; }
     void SetLength(float length) { length_ = length; }
 
-    // Reads a clip from a parsed JSON value (an nlohmann::json, platform side). False with a
+    // Reads a clip from a parsed JSON value (an nlohmann::ordered_json, platform side). False with a
     // message naming the bad part.
     static bool ReadJson(const void* json, AnimationClip& out, std::string& error);
     static std::shared_ptr<AnimationClip> LoadFile(const std::string& file);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include "platform/io/ValueJson.h"
 #include <string>
 
 #include "platform/core/Reflect.h"
@@ -13,7 +13,6 @@
 namespace sk {
 namespace {
 
-using Json = nlohmann::json;
 
 bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 

@@ -1,7 +1,7 @@
 #include "platform/anim/AnimatorController.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
+#include "platform/io/ValueJson.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
@@ -10,7 +10,6 @@
 namespace sk {
 namespace {
 
-using Json = nlohmann::json;
 
 // Reads one file, reporting each mistake on its own line and carrying on.
 class ControllerReader {

@@ -141,6 +141,19 @@ bool Apply(const InputEvent& e) {
     return true;
 }
 
+// Events keep their order within one channel: a finger, the mouse, or a key.
+std::pair<int, int> Channel(const InputEvent& e) {
+    switch (e.type) {
+        case InputEvent::Type::FingerDown:
+        case InputEvent::Type::FingerMove:
+        case InputEvent::Type::FingerUp:
+        case InputEvent::Type::FingerCancel: return {0, e.id};
+        case InputEvent::Type::KeyDown:
+        case InputEvent::Type::KeyUp: return {2, static_cast<int>(e.key)};
+        default: return {1, 0};
+    }
+}
+
 float Direction(KeyCode positive, KeyCode positiveAlt, KeyCode negative, KeyCode negativeAlt) {
     float v = 0;
     if (Input::GetKey(positive) || Input::GetKey(positiveAlt)) v += 1;
@@ -208,10 +221,13 @@ void Input::Poll() {
     std::vector<InputEvent> events;
     events.swap(s.carried);
     if (s.backend) s.backend->Poll(events);
-    for (size_t i = 0; i < events.size(); ++i) {
-        if (!Apply(events[i])) {
-            s.carried.assign(events.begin() + static_cast<long>(i), events.end());
-            break;
+    // Once an event waits, the later ones of its finger, of the mouse or of its key wait too.
+    std::set<std::pair<int, int>> waiting;
+    for (const InputEvent& e : events) {
+        std::pair<int, int> channel = Channel(e);
+        if (waiting.count(channel) || !Apply(e)) {
+            waiting.insert(channel);
+            s.carried.push_back(e);
         }
     }
     SettleFingers();

@@ -23,7 +23,8 @@ struct Touch {
 // installed backend: a finger that went down this frame reports Began, one that moved Moved, one
 // held still Stationary, and one lifted (or cancelled) Ended (Canceled) for exactly one frame.
 // A press and a release of the same finger, button or key within one frame are spread over two
-// frames, so every press is seen.
+// frames, so every press is seen (later events of that finger, of the mouse or of that key wait
+// with it; other devices go on).
 class Input {
 public:
     static int touchCount();
