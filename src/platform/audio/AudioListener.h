@@ -11,6 +11,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~AudioListener() override;
 
     static bool anyActive();
 };

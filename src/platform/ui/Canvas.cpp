@@ -21,6 +21,10 @@ std::vector<Canvas*>& Enabled() {
     static std::vector<Canvas*> list;
     return list;
 }
+void Forget(Canvas* c) {
+    auto& list = Enabled();
+    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+}
 }  // namespace
 
 void Canvas::Awake() {
@@ -33,10 +37,8 @@ void Canvas::OnEnable() {
     if (isRootCanvas()) FitToScreen(Screen::width(), Screen::height());
 }
 
-void Canvas::OnDisable() {
-    auto& list = Enabled();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-}
+void Canvas::OnDisable() { Forget(this); }
+Canvas::~Canvas() { Forget(this); }
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
 

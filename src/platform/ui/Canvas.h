@@ -24,6 +24,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    ~Canvas() override;
 
     float scaleFactor() const { return scaleFactor_; }
     bool isRootCanvas() const;

@@ -1,0 +1,110 @@
+#include "platform/audio/openal/OpenAlAudio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Debug.h"
+
+namespace sk {
+
+OpenAlAudio::OpenAlAudio() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return;
+    }
+    device_ = device;
+    context_ = context;
+}
+
+OpenAlAudio::~OpenAlAudio() {
+    if (!context_) return;
+    for (auto& [id, p] : playing_) {
+        alSourceStop(p.source);
+        alDeleteSources(1, &p.source);
+    }
+    for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(context_));
+    alcCloseDevice(static_cast<ALCdevice*>(device_));
+}
+
+uint32_t OpenAlAudio::BufferFor(const std::shared_ptr<AudioClip>& clip) {
+    auto it = buffers_.find(clip.get());
+    if (it != buffers_.end()) {
+        if (!it->second.clip.expired()) return it->second.buffer;
+        alDeleteBuffers(1, &it->second.buffer);  // a gone clip's address, reused
+    }
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    const auto& data = clip->data();
+    alBufferData(buffer, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
+                 static_cast<ALsizei>(data.size() * sizeof(int16_t)), clip->frequency());
+    buffers_[clip.get()] = Buffer{clip, buffer};
+    return buffer;
+}
+
+void OpenAlAudio::OnRender() {
+    if (!context_) return;
+    alListenerf(AL_GAIN, AudioListener::anyActive() ? AudioListener::volume : 0.0f);
+    for (auto& [id, p] : playing_) p.seen = false;
+
+    for (AudioSource* s : AudioSource::all()) {
+        for (const AudioSource::Voice& v : s->voices()) {
+            if (!v.clip || v.clip->samples() == 0) continue;
+            auto [it, fresh] = playing_.try_emplace(v.id);
+            Playing& p = it->second;
+            p.seen = true;
+            if (fresh) {
+                alGenSources(1, &p.source);
+                alSourcei(p.source, AL_BUFFER, static_cast<ALint>(BufferFor(v.clip)));
+                alSourcei(p.source, AL_SOURCE_RELATIVE, AL_TRUE);
+                alSource3f(p.source, AL_POSITION, 0, 0, 0);
+            }
+            alSourcef(p.source, AL_GAIN, s->mute ? 0.0f : std::max(0.0f, s->volume * v.volumeScale));
+            alSourcef(p.source, AL_PITCH, std::clamp(s->pitch, 0.01f, 4.0f));
+            alSourcei(p.source, AL_LOOPING, v.main && s->loop ? AL_TRUE : AL_FALSE);
+            if (v.delay > 0) continue;
+            ALint state = 0;
+            alGetSourcei(p.source, AL_SOURCE_STATE, &state);
+            if (!p.started) {
+                alSourcef(p.source, AL_SEC_OFFSET, v.position);
+                if (!s->paused()) alSourcePlay(p.source);
+                p.started = true;
+            } else if (s->paused() && state == AL_PLAYING) {
+                alSourcePause(p.source);
+            } else if (!s->paused() && state == AL_PAUSED) {
+                alSourcePlay(p.source);
+            }
+        }
+    }
+
+    for (auto it = playing_.begin(); it != playing_.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        alSourceStop(it->second.source);
+        alDeleteSources(1, &it->second.source);
+        it = playing_.erase(it);
+    }
+    // Clips no voice holds any more give their buffers back.
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        if (it->second.clip.expired()) {
+            alDeleteBuffers(1, &it->second.buffer);
+            it = buffers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace sk
