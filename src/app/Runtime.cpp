@@ -9,8 +9,17 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/input/Screen.h"
+#include "platform/input/scripted/ScriptedInput.h"
+#include "platform/input/sdl/SdlInput.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/services/DesktopServices.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/services/DesktopServices.h"
 
 namespace sk {
@@ -24,6 +33,11 @@ public:
 struct Runtime::Impl {
     AppOptions options;
     PrefsAutosave autosave;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<AudioBackend> audio;
+    std::unique_ptr<PhysicsSystem> physics;
+    std::unique_ptr<UiSystem> ui;
     std::chrono::steady_clock::time_point last;
     int framesRun = 0;
 };
@@ -69,13 +83,17 @@ void Runtime::Frame() {
         impl_->last = now;
         dt = dt > 0.1f ? 0.1f : dt;  // a hitch must not turn into a jump
     }
+    if (impl_->window) impl_->window->PumpEvents();
     Engine::Tick(dt);
+    if (impl_->window && impl_->options.screenshot.empty()) impl_->window->SwapBuffers();
     ++impl_->framesRun;
 }
 
 int Runtime::Run() {
     int frames = impl_->options.frames;
+    if (!impl_->options.screenshot.empty() && frames == 0) frames = 1;
     while (!Engine::quitRequested() && (frames == 0 || impl_->framesRun < frames)) Frame();
+    if (!impl_->options.screenshot.empty() && !impl_->renderer->SaveScreenshot(impl_->options.screenshot)) return 1;
     return 0;
 }
 
