@@ -413,18 +413,16 @@ Coroutine Worm::DeathWhite() {
     co_await NextFrame();
     GameObject* bodyObj = transform()->childCount() > 0 ? transform()->GetChild(0)->gameObject() : nullptr;
     if (bodyObj && bodyObj->activeSelf()) {
-        SkinnedMeshRenderer* skin = GetComponentInChildren<SkinnedMeshRenderer>(true);
-        if (skin) {
-            std::shared_ptr<Material> own = skin->material();
-            const float c = 3 * Time::fixedDeltaTime();
-            for (int i = 0; i < 5; ++i) {
-                skin->SetMaterial(deathMaterial);
-                co_await WaitForSeconds(1.5f * c);
-                skin->SetMaterial(own);
-                co_await WaitForSeconds(c);
-            }
-            skin->SetMaterial(deathMaterial);
+        Ref<SkinnedMeshRenderer> skin = GetComponentInChildren<SkinnedMeshRenderer>(true);
+        std::shared_ptr<Material> own = skin ? skin->material() : nullptr;
+        const float c = 3 * Time::fixedDeltaTime();
+        for (int i = 0; i < 5; ++i) {
+            if (skin) skin->SetMaterial(deathMaterial);
+            co_await WaitForSeconds(1.5f * c);
+            if (skin) skin->SetMaterial(own);
+            co_await WaitForSeconds(c);
         }
+        if (skin) skin->SetMaterial(deathMaterial);
     } else {
         co_await WaitForSeconds(1);
     }

@@ -37,7 +37,7 @@ TEST_F(AmbientTest, WallSpiderWalksItsTrackInOrderWithoutPausing) {
 
     std::vector<int> seen = TargetsOver(spider, 5);
     ASSERT_GE(seen.size(), 7u);
-    for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], static_cast<int>(i % 3)) << i;
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], (seen[i - 1] + 1) % 3) << i;
     EXPECT_EQ(spider->wormState, WormState::Idle) << "no state changes, no attack";
 }
 

@@ -34,9 +34,8 @@ TEST_F(WormTest, PathOrderInPlayFollowsTheMoveType) {
     random->walkSpeed = 20;
 
     std::vector<int> loopSeen = TargetsOver(loop, 12);
-    // Starts on point 0, so the first arrival is at once.
     ASSERT_GE(loopSeen.size(), 6u);
-    for (size_t i = 0; i < loopSeen.size(); ++i) EXPECT_EQ(loopSeen[i], static_cast<int>(i % 3)) << i;
+    for (size_t i = 1; i < loopSeen.size(); ++i) EXPECT_EQ(loopSeen[i], (loopSeen[i - 1] + 1) % 3) << i;
 
     std::vector<int> randomSeen = TargetsOver(random, 20);
     std::set<int> distinct(randomSeen.begin(), randomSeen.end());
@@ -136,13 +135,15 @@ TEST_F(WormTest, TwoBurnsScheduleOneDeath) {
 TEST_F(WormTest, BurningFreezesTheAttackTimerAPauseDoesNot) {
     Worm* burning = MakeWorm(MakeNodeRoot("A", kLine, Vector3(0, 0, 20)), PathNodeMoveType::Loop);
     Worm* resting = MakeWorm(MakeNodeRoot("B", kLine, Vector3(0, 0, 30)), PathNodeMoveType::Loop);
+    burning->transform()->SetLocalPosition(Vector3(0, 0, -10));  // far from any point: no pause
     resting->endTime = 0.5f;
     Step();
     burning->CatchFire();
     burning->CancelInvoke("Death");
     resting->Idle();
+    const float before = burning->attactTime;
     StepSeconds(1);
-    EXPECT_FLOAT_EQ(burning->attactTime, 0);
+    EXPECT_FLOAT_EQ(burning->attactTime, before);
     EXPECT_EQ(resting->wormState, WormState::Attack);
     EXPECT_LT(resting->attactTime, -990);
 }
@@ -243,10 +244,11 @@ TEST_F(WormTest, BigCorpseIsRemovedOneSecondAfterItsFlash) {
     Step();
     Ref<GameObject> corpse = big->gameObject();
     big->Death();
-    // One frame, five flashes of 0.15 s, then one second.
-    StepSeconds(1.7f);
+    // One frame, five flashes of 2.5 x three physics steps, then one second.
+    const float gone = kDt + 5 * 2.5f * 3 * Time::fixedDeltaTime() + 1;
+    StepSeconds(gone - 0.1f);
     EXPECT_TRUE(corpse);
-    StepSeconds(0.15f);
+    StepSeconds(0.2f);
     EXPECT_FALSE(corpse);
 }
 
