@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "creatures/Layer.h"
 #include "creatures/WormInitData.h"
 #include "creatures/CreatureFixture.h"
+#include "camera/CameraFollow.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 
 namespace sk::test {
@@ -263,6 +266,36 @@ TEST_F(WormTest, DismemberedCreatureSkipsTheFlashAndGoesAfterSixSeconds) {
     EXPECT_TRUE(corpse);
     StepSeconds(0.1f);
     EXPECT_FALSE(corpse);
+}
+
+// The attack runs at the spot 30 % up the screen (the world origin when the ray finds nothing),
+// loses the level and jumps onto the lens, fifty times bigger, within a quarter second.
+TEST_F(WormTest, AttackEndsOnTheCameraFaceNode) {
+    GameObject* rig = Spawn("Prefabs/CameraRig");
+    ASSERT_NE(rig, nullptr);
+    gm->cameraFollow = rig->GetComponentInChildren<CameraFollow>();
+    ASSERT_TRUE(gm->cameraFollow && gm->cameraFollow->faceNode);
+    GameObject* node = MakeNodeRoot("Node", kLine, Vector3(0.2f, 0, 0.2f));
+    GameObject* spider = gm->wormManager->SpiderPrefab();
+    spider->transform()->SetParent(node->transform(), false);
+    Worm* worm = spider->GetComponent<Worm>();
+    for (Transform* c : node->transform()->children())
+        if (c != spider->transform()) worm->path.emplace_back(c->gameObject());
+    worm->endTime = 0.1f;
+    const float size = 50 * spider->transform()->localScale().x;
+
+    ASSERT_TRUE(StepUntil([&] { return worm->wormState == WormState::Attack; }, 1));
+    EXPECT_EQ(gm->cameraFollow->cameraState, CameraState::Nothing);
+    StepSeconds(0.4f);
+    EXPECT_EQ(gm->gp, GamePhase::GameOver);
+    Transform* face = gm->cameraFollow->faceNode.get();
+    Vector3 local = face->InverseTransformPoint(spider->transform()->position());
+    EXPECT_LE(std::abs(local.x), 0.3f + 1e-3f);
+    EXPECT_LE(std::abs(local.y), 0.2f + 1e-3f);
+    EXPECT_NEAR(local.z, 0, 1e-3f);
+    EXPECT_NEAR(spider->transform()->localScale().x, size, 1e-2f);
+    EXPECT_FALSE(spider->GetComponent<Animator>()->enabled());
+    EXPECT_TRUE(spider->GetComponent<Rigidbody>()->isKinematic());
 }
 
 }  // namespace
