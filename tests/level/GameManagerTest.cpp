@@ -1,0 +1,173 @@
+#include "level/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "creatures/Region.h"
+#include "level/PlaySceneFixture.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/io/PlayerPrefs.h"
+
+namespace sk::test {
+namespace {
+
+std::string Levels(int count) {
+    std::string out = "[";
+    for (int id = 1; id <= count; ++id) out += Concat(id > 1 ? "," : "", R"({"id": )", id, R"(, "levelId": 1})");
+    return out + "]";
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class GameManagerTest : public PlaySceneFixture {};
+
+TEST_F(GameManagerTest, SavedLevelPlaysItsIdElseWrapsAroundByPosition) {
+    UseConfig(ConfigText({{"levels", Levels(10)}}));
+    struct Case { int saved; int id; };
+    for (Case c : {Case{3, 3}, Case{11, 1}, Case{20, 10}, Case{23, 3}}) {
+        PlayerPrefs::SetInt("Level", c.saved);
+        GameManager* gm = StartLevel();
+        ASSERT_TRUE(gm) << c.saved;
+        EXPECT_EQ(gm->curLevel, c.saved);
+        EXPECT_EQ(gm->curLevelData.id, c.id) << c.saved;
+        EXPECT_EQ(gm->gp, GamePhase::Prepare);
+    }
+}
+
+TEST_F(GameManagerTest, RewardLevelIsOfferedOnceBeforeItsOrdinaryLevel) {
+    UseConfig(ConfigText({{"levels", Levels(10)},
+                          {"insertLevels", R"([{"id": 50, "levelId": 1, "map": 2, "Arms": 3, "level": 5}])"}}));
+    PlayerPrefs::SetInt("Level", 5);
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
+    EXPECT_EQ(gm->curLevelData.id, 50);
+    EXPECT_EQ(gm->curLevelData.map, 2);
+    EXPECT_EQ(gm->curLevelData.Arms, 3);
+    EXPECT_TRUE(gm->gameScene->transform()->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(gm->gameScene->transform()->GetChild(0)->gameObject()->activeSelf());
+
+    gm->NextLevel();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("reward_level5"), 1);
+    Step(2);  // the reload
+    gm = GameManager::instance;
+    ASSERT_TRUE(gm);
+    EXPECT_EQ(gm->curLevelData.id, 5);
+
+    gm->NextLevel();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 6);
+}
+
+TEST_F(GameManagerTest, RetryLeavesTheRewardLevelOnOffer) {
+    UseConfig(ConfigText({{"levels", Levels(10)}, {"insertLevels", R"([{"id": 50, "levelId": 1, "level": 5}])"}}));
+    PlayerPrefs::SetInt("Level", 5);
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
+    gm->ReloadLevel();
+    Step(2);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->curLevelData.id, 50);
+    EXPECT_FALSE(PlayerPrefs::HasKey("reward_level5"));
+}
+
+TEST_F(GameManagerTest, OnlyTheFirstEndOfALevelCounts) {
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
+    gm->GameEnd(false);
+    EXPECT_EQ(gm->gp, GamePhase::GameOver);
+    EXPECT_TRUE(gm->wormCamera->activeSelf());
+    StepSeconds(0.5f);
+    gm->GameEnd(true);
+    EXPECT_FALSE(gm->IsInvoking("Victory"));
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Has(events(), "game_fail"));
+    EXPECT_FALSE(Has(events(), "game_complete"));
+}
+
+TEST_F(GameManagerTest, UnlockAdvertisementKeyOfThePreviousLevelIsClearedOnAnOrdinaryLevel) {
+    UseConfig(ConfigText({{"levels", Levels(10)}, {"insertLevels", R"([{"id": 50, "levelId": 1, "level": 5}])"}}));
+    PlayerPrefs::SetInt("Level", 3);
+    PlayerPrefs::SetInt("unlock_panel_ad2", 1);
+    ASSERT_TRUE(StartLevel());
+    EXPECT_EQ(PlayerPrefs::GetInt("unlock_panel_ad2"), 0);
+
+    // Arriving on a reward level leaves the key as it is.
+    PlayerPrefs::SetInt("Level", 5);
+    PlayerPrefs::SetInt("unlock_panel_ad4", 1);
+    ASSERT_TRUE(StartLevel());
+    EXPECT_EQ(PlayerPrefs::GetInt("unlock_panel_ad4"), 1);
+}
+
+TEST_F(GameManagerTest, LevelThatCannotBeSetUpStopsTheGameNamingTheLevel) {
+    struct Case { const char* levels; const char* fragment; };
+    const Case cases[] = {
+        {R"([{"id": 1, "levelId": 1, "map": 4}])", "level 1 (id 1): map 4 is not one of the 3 rooms"},
+        {R"([{"id": 1, "levelId": 7}])", "level 1 (id 1): the region template \"Level/Level_7\" does not exist"},
+        {"[]", "\"levels\" is empty"},
+    };
+    for (const Case& c : cases) {
+        UseConfig(ConfigText({{"levels", c.levels}}));
+        Engine::Init();  // clears an earlier request to quit
+        Debug::Capture capture;
+        ASSERT_TRUE(LoadScene("PlayScene"));
+        Step();
+        EXPECT_TRUE(capture.Contains(c.fragment)) << c.levels;
+        EXPECT_TRUE(Engine::quitRequested()) << c.levels;
+        GameManager* gm = GameManager::instance;
+        ASSERT_TRUE(gm);
+        EXPECT_EQ(gm->region.get(), nullptr);
+        EXPECT_EQ(gm->regionGameObject->transform()->childCount(), 0);
+        for (int i = 0; i < gm->gameScene->transform()->childCount(); ++i)
+            EXPECT_FALSE(gm->gameScene->transform()->GetChild(i)->gameObject()->activeSelf());
+    }
+}
+
+std::string Sqlite(const std::string& db, const std::string& query) {
+    std::string command = Concat("sqlite3 '", db, "' \"", query, "\"");
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+TEST_F(GameManagerTest, WonLevelPaysAndAdvancesTheSavedLevel) {
+    UseRegion(2, "Level/TestRegion");
+    UseConfig(ConfigText({{"levels", R"([{"id": 1, "levelId": 2}, {"id": 2, "levelId": 2}])"}}));
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
+    EXPECT_EQ(gm->gp, GamePhase::Prepare);
+    EXPECT_EQ(gm->curLevel, 1);
+    ASSERT_TRUE(gm->region);
+
+    gm->GameStartClick();
+    EXPECT_TRUE(Has(events(), "game_start"));
+    Step();
+    EXPECT_NE(gm->gp, GamePhase::GameOver);  // the first wave is on its way
+    gm->GameEnd(true);
+    EXPECT_EQ(gm->gp, GamePhase::GameOver);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(Has(events(), "game_complete"));
+
+    gm->AddMoney(75);
+    gm->NextLevel();
+    Step(2);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->curLevel, 2);
+
+    PlayerPrefs::Close();  // the player quits
+    std::string db = PlayerPrefs::databasePath();
+    EXPECT_EQ(Sqlite(db, "SELECT value FROM prefs WHERE key='Level'"), "2");
+    EXPECT_EQ(Sqlite(db, "SELECT value FROM prefs WHERE key='data_center'"), R"({"keys":["Money"],"values":[75]})");
+}
+
+}  // namespace
+}  // namespace sk::test
