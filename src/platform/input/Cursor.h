@@ -2,7 +2,7 @@
 
 namespace sk {
 
-enum class CursorLockMode { None, Locked, Confined };
+enum class CursorLockMode { None, Locked };
 
 // The mouse cursor. A locked cursor is hidden and held in the middle of the screen; "Mouse X"
 // and "Mouse Y" still report its motion. The window backend applies the state each frame.
