@@ -130,7 +130,8 @@ bool ScrollRect::LocalCursor(Vector2 screen, Vector2& local) const {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (!content || !isActiveAndEnabled() || !LocalCursor(eventData.position, pointerStart_)) return;
+    // Measured from the press, so the content keeps to the finger from where it went down.
+    if (!content || !isActiveAndEnabled() || !LocalCursor(eventData.pressPosition, pointerStart_)) return;
     velocity_ = Vector2::zero;
     contentStart_ = content->anchoredPosition();
     dragging_ = true;

@@ -1,0 +1,88 @@
+#include "platform/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+
+namespace sk {
+namespace {
+
+class RectTransformTest : public test::UiFixture {};
+
+void ExpectNear(Vector3 a, Vector2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+}
+
+// One layout, two windows: anchored corners follow the screen edges, stretched rectangles keep
+// their edge offsets (in reference pixels times the canvas scale).
+TEST_F(RectTransformTest, AnchorsAndOffsetsFollowTheWindow) {
+    GameObject* canvas = MakeCanvas();
+    RectTransform* corner = MakeRect("Corner", canvas, {}, {100, 40});
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    corner->SetPivot({1, 1});
+    corner->SetAnchoredPosition({-50, -60});
+    RectTransform* panel = MakeRect("Panel", canvas, {}, {});
+    panel->SetAnchorMin({0, 0});
+    panel->SetAnchorMax({1, 1});
+    panel->SetOffsetMin({10, 20});
+    panel->SetOffsetMax({-30, -40});
+
+    struct Window {
+        int w, h;
+        float scale;  // matched on the width
+    };
+    for (Window win : {Window{720, 1280, 1}, Window{1080, 2400, 1.5f}}) {
+        SCOPED_TRACE(win.w);
+        Screen::SetSize(win.w, win.h);
+        Step();
+        float s = win.scale;
+        EXPECT_NEAR(canvas->GetComponent<Canvas>()->scaleFactor(), s, 1e-5f);
+        Vector3 c[4];
+        corner->GetWorldCorners(c);
+        ExpectNear(c[2], {win.w - 50 * s, win.h - 60 * s});
+        ExpectNear(c[0], {win.w - 150 * s, win.h - 100 * s});
+
+        panel->GetWorldCorners(c);
+        ExpectNear(c[0], {10 * s, 20 * s});
+        ExpectNear(c[2], {win.w - 30 * s, win.h - 40 * s});
+        EXPECT_NEAR(panel->rect().width, win.w / s - 40, 1e-3f);
+        EXPECT_EQ(panel->offsetMin(), Vector2(10, 20));
+        EXPECT_EQ(panel->offsetMax(), Vector2(-30, -40));
+    }
+}
+
+TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
+    GameObject* canvas = MakeCanvas();
+    RectTransform* knob = MakeRect("Knob", canvas, {0, 0}, {50, 50});
+    knob->SetPosition({400, 700, 0});  // screen pixels
+    EXPECT_EQ(knob->anchoredPosition(), Vector2(40, 60));
+    knob->transform()->SetLocalPosition({-10, 5, 0});
+    EXPECT_EQ(knob->anchoredPosition(), Vector2(-10, 5));
+    // A later change of the parent keeps that anchored position.
+    Screen::SetSize(1440, 2560);
+    Step();
+    EXPECT_EQ(knob->anchoredPosition(), Vector2(-10, 5));
+    ExpectNear(knob->position(), {720 - 20, 1280 + 10});
+}
+
+TEST_F(RectTransformTest, EdgeOffsetsMoveOneEdgeOnly) {
+    GameObject* canvas = MakeCanvas();
+    RectTransform* strip = MakeRect("Strip", canvas, {}, {});
+    strip->SetAnchorMin({0, 0});
+    strip->SetAnchorMax({0, 1});
+    strip->SetPivot({0, 0.5f});
+    strip->SetOffsetMax({800, 0});
+    strip->SetOffsetMin({-250, 0});
+    EXPECT_EQ(strip->offsetMin(), Vector2(-250, 0));
+    EXPECT_EQ(strip->offsetMax(), Vector2(800, 0));
+    EXPECT_NEAR(strip->rect().width, 1050, 1e-3f);
+    Vector3 c[4];
+    strip->GetWorldCorners(c);
+    ExpectNear(c[0], {-250, 0});
+    ExpectNear(c[2], {800, 1280});
+}
+
+}  // namespace
+}  // namespace sk
