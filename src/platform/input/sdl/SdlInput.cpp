@@ -109,6 +109,8 @@ int SdlInput::FingerSlot(int64_t sdlFinger, bool allocate) {
 }
 
 void SdlInput::HandleEvent(const SDL_Event& event) {
+    bool fingerEvent = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+    if (fingerEvent && event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already reported as such
     switch (event.type) {
         case SDL_FINGERDOWN: {
             int id = FingerSlot(event.tfinger.fingerId, true);
