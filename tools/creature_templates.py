@@ -11,6 +11,7 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 LAYER_SPIDER = 10
+DISPLAY_SCALE = 4  # display models stand a couple of metres from the model camera
 WHITE_FLASH = {"color": [1, 1, 1, 1], "lit": False}
 
 
@@ -136,6 +137,7 @@ def controller(legs, walk_len, swing, lift, body_path, extra_walk=None):
         {"name": "Walk", "clip": "Walk", "transitions": [to("Idle", "Idle"), to("Run", "Run")]},
         {"name": "Run", "clip": "Walk", "speed": 2.2, "transitions": [to("Idle", "Idle"), to("Walk", "Walk")]},
         {"name": "Walk_Show", "clip": "Walk", "speed": 0.8},
+        {"name": "walk", "clip": "Walk"},
         {"name": "Death", "clip": "Death", "loop": False},
         {"name": "Death_Fire", "clip": "Death_Fire", "loop": False},
     ]
@@ -236,6 +238,36 @@ def hidden_spider(template):
     return t
 
 
+def wall_spider(template):
+    """The decorative spider of the wall track: no body physics, it only walks."""
+    t = json.loads(json.dumps(template))
+    t["name"] = "WallSpider"
+    t["tag"] = "Untagged"
+    t["components"] = [{"type": "SpiderMoveOnParent", "positionSpeed": 0.25, "rotationSpeed": 6},
+                       {"type": "Animator", "controller": template["components"][2]["controller"]}]
+    t["children"] = t["children"][:1]
+    return t
+
+
+def display(template, name, skin=None, scale=DISPLAY_SCALE):
+    """What the manual and reward panels show: the body and its animator, nothing that acts."""
+    t = json.loads(json.dumps(template))
+    t["name"] = name
+    t["tag"] = "Untagged"
+    t["scale"] = [scale, scale, scale]
+    t["components"] = [c for c in t["components"] if c["type"] == "Animator"]
+    t["children"] = t["children"][:1]
+    if skin:
+        def reskin(o):
+            for c in o.get("components", []):
+                if c["type"] == "SkinnedMeshRenderer":
+                    c["materials"] = [skin]
+                    return True
+            return any(reskin(k) for k in o.get("children", []))
+        reskin(t)
+    return t
+
+
 # ---- effects and holders ----
 
 def blood():
@@ -261,15 +293,19 @@ def dismember():
     return {"name": "Dismember", "children": chunks}
 
 
+BIG_SKINS = {"Spider": mat(0.42, 0.08, 0.1, 0.45), "Cockroach": mat(0.15, 0.28, 0.1, 0.7),
+             "Scorpion": mat(0.2, 0.2, 0.28, 0.6)}
+
+
 def worm_manager():
     return {"name": "WormManager", "components": [{
         "type": "WormManager",
-        "spiderPrefab": {"asset": "ModelPrefab/Spider"},
-        "cockroachPrefab": {"asset": "ModelPrefab/Cockroach"},
-        "scorpionPerfab": {"asset": "ModelPrefab/Scorpion"},
-        "spiderBigMaterial": mat(0.42, 0.08, 0.1, 0.45),
-        "cockroachBigMaterial": mat(0.15, 0.28, 0.1, 0.7),
-        "scorpionMaterial": mat(0.2, 0.2, 0.28, 0.6),
+        "spiderPrefab": {"asset": "ModelPrefab/Worm/Spider"},
+        "cockroachPrefab": {"asset": "ModelPrefab/Worm/Cockroach"},
+        "scorpionPerfab": {"asset": "ModelPrefab/Worm/Scorpion"},
+        "spiderBigMaterial": BIG_SKINS["Spider"],
+        "cockroachBigMaterial": BIG_SKINS["Cockroach"],
+        "scorpionMaterial": BIG_SKINS["Scorpion"],
     }]}
 
 
@@ -284,10 +320,13 @@ def write(path, doc):
 def main():
     for make, name in ((spider, "Spider"), (cockroach, "Cockroach"), (scorpion, "Scorpion")):
         template, ctrl = make()
-        write(f"ModelPrefab/{name}.json", template)
+        write(f"ModelPrefab/Worm/{name}.json", template)
         write(f"Anim/{name}.controller.json", ctrl)
+        write(f"ModelPrefab/{name}.json", display(template, name))
+        write(f"ModelPrefab/{name}Big.json", display(template, name + "Big", BIG_SKINS[name], DISPLAY_SCALE * 1.5))
         if name == "Spider":
-            write("ModelPrefab/HiddenSpider.json", hidden_spider(template))
+            write("ModelPrefab/Worm/HiddenSpider.json", hidden_spider(template))
+            write("ModelPrefab/Worm/WallSpider.json", wall_spider(template))
     write("ModelPrefab/Effects/Blood.json", blood())
     write("ModelPrefab/Effects/Dismember.json", dismember())
     write("Prefabs/WormManager.json", worm_manager())

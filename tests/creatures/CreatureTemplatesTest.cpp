@@ -15,8 +15,8 @@ using CreatureTemplatesTest = CreatureFixture;
 
 // Every creature template carries what the behaviour reaches for, and loads without an error.
 TEST_F(CreatureTemplatesTest, TemplatesAreCompleteCreatures) {
-    for (const char* path : {"ModelPrefab/Spider", "ModelPrefab/Cockroach", "ModelPrefab/Scorpion",
-                             "ModelPrefab/HiddenSpider"}) {
+    for (const char* path : {"ModelPrefab/Worm/Spider", "ModelPrefab/Worm/Cockroach", "ModelPrefab/Worm/Scorpion",
+                             "ModelPrefab/Worm/HiddenSpider"}) {
         SCOPED_TRACE(path);
         Debug::Capture capture;
         GameObject* t = Resources::LoadPrefab(path);
@@ -46,7 +46,23 @@ TEST_F(CreatureTemplatesTest, TemplatesAreCompleteCreatures) {
         for (const char* bool_ : {"Idle", "Walk", "Run", "Death", "Death_Fire"})
             EXPECT_GE(animator->controller->FindParameter(bool_), 0) << bool_;
     }
-    EXPECT_NE(Resources::LoadPrefab("ModelPrefab/HiddenSpider")->GetComponent<HiddenSpider>(), nullptr);
+    EXPECT_NE(Resources::LoadPrefab("ModelPrefab/Worm/HiddenSpider")->GetComponent<HiddenSpider>(), nullptr);
+}
+
+// The manual shows these; they must never act as creatures (no timer, no physics).
+TEST_F(CreatureTemplatesTest, DisplayModelsOnlyAnimate) {
+    for (const char* name : {"Spider", "Cockroach", "Scorpion", "SpiderBig", "CockroachBig", "ScorpionBig"}) {
+        SCOPED_TRACE(name);
+        Debug::Capture capture;
+        GameObject* t = Resources::LoadPrefab(std::string("ModelPrefab/") + name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(capture.errors().empty());
+        EXPECT_EQ(t->GetComponentInChildren<Worm>(true), nullptr);
+        EXPECT_EQ(t->GetComponentInChildren<Rigidbody>(true), nullptr);
+        auto* animator = t->GetComponentInChildren<Animator>(true);
+        ASSERT_TRUE(animator && animator->controller);
+        EXPECT_GE(animator->controller->FindState("Walk_Show"), 0);
+    }
 }
 
 TEST_F(CreatureTemplatesTest, LegsMoveWhileWalkingAndFoldOnDeath) {

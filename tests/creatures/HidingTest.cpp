@@ -11,7 +11,7 @@ class HidingTest : public CreatureFixture {
 protected:
     void SetUp() override {
         CreatureFixture::SetUp();
-        gm->hiddenSpider = Resources::LoadPrefab("ModelPrefab/HiddenSpider");
+        gm->hiddenSpider = Resources::LoadPrefab("ModelPrefab/Worm/HiddenSpider");
         ASSERT_TRUE(gm->hiddenSpider);
     }
 };
