@@ -58,7 +58,7 @@ shop_btn = obj("ShopButton", [rt((0,0), (110,320), (120,120)), img("icon_shop.pn
     button([("Canvas","PlayUI","ShowShopPanel")])], active=False)
 manual_btn = obj("ManualButton", [rt((1,0), (-110,320), (120,120)), img("icon_manual.png"),
     button([("Canvas","PlayUI","ShowManualPanel")])], active=False)
-next_btn = obj("NextButton", [rt((0.5,0), (0,180), (300,120)), img("button_blue.png")], [label("NEXT", 48)], active=False)
+next_btn = obj("NextButton", [rt((0.5,0), (0,180), (300,120)), img("button_blue.png"), button([])], [label("NEXT", 48)], active=False)
 excl = obj("Exclamatory", [rt((0.5,0.5), (0,200), (96,96)), img("warning.png", raycast=False)], active=False)
 
 progress = obj("ProgressPanel", [rt((0.5,1), (0,-175), (520,40)), img("bar_back.png", raycast=False), {"type":"ProgressPanel"}], [

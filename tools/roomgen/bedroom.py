@@ -1,0 +1,174 @@
+# Writes the bedroom template (assets/Rooms/Bedroom.json): a furnished room built from primitives.
+# Run: python3 tools/roomgen/bedroom.py
+import json, os
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+W, D, H = 7.0, 7.0, 2.8  # width (x), depth (z), height (y)
+SCENE_LAYER, WALL_LAYER = 9, 8
+
+def mat(color, smooth=0.2, emission=None, transparent=False):
+    m = {"color": color, "smoothness": smooth}
+    if emission: m["emission"] = emission
+    if transparent: m["transparent"] = True
+    return m
+
+def part(name, mesh, pos, scale, material, rot=(0, 0, 0), tag=None, layer=None, collider=True, extra=None,
+         children=None, active=True):
+    o = {"name": name, "position": list(pos), "rotation": list(rot), "scale": list(scale)}
+    if tag: o["tag"] = tag
+    if layer is not None: o["layer"] = layer
+    if not active: o["active"] = False
+    comps = []
+    if mesh: comps.append({"type": "MeshRenderer", "mesh": "primitive:" + mesh, "materials": [material]})
+    if collider: comps.append({"type": "BoxCollider"})
+    comps += extra or []
+    o["components"] = comps
+    if children: o["children"] = children
+    return o
+
+def group(name, pos, children, rot=(0, 0, 0), tag=None, extra=None):
+    o = {"name": name, "position": list(pos), "rotation": list(rot)}
+    if tag: o["tag"] = tag
+    if extra: o["components"] = extra
+    o["children"] = children
+    return o
+
+def prop(name, mesh, pos, scale, material, mass=0.5, tag="obstacle", rot=(0, 0, 0)):
+    return part(name, mesh, pos, scale, material, rot=rot, tag=tag,
+                extra=[{"type": "Rigidbody", "mass": mass}])
+
+WOOD = mat([0.55, 0.38, 0.24, 1], 0.35)
+DARK_WOOD = mat([0.36, 0.23, 0.14, 1], 0.4)
+LIGHT_WOOD = mat([0.78, 0.63, 0.45, 1], 0.3)
+WALL = mat([0.86, 0.83, 0.76, 1], 0.05)
+ACCENT_WALL = mat([0.55, 0.68, 0.72, 1], 0.05)
+CEILING = mat([0.95, 0.95, 0.93, 1], 0.02)
+FLOOR = mat([0.62, 0.45, 0.3, 1], 0.45)
+RUG = mat([0.62, 0.2, 0.22, 1], 0.05)
+LINEN = mat([0.93, 0.93, 0.9, 1], 0.1)
+BLANKET = mat([0.3, 0.45, 0.7, 1], 0.08)
+CURTAIN = mat([0.85, 0.72, 0.4, 1], 0.05)
+GLASS = mat([0.65, 0.82, 0.95, 0.55], 0.9, emission=[0.25, 0.35, 0.45, 1], transparent=True)
+METAL = mat([0.7, 0.72, 0.75, 1], 0.8)
+CARDBOARD = mat([0.72, 0.55, 0.34, 1], 0.1)
+PLANT = mat([0.25, 0.55, 0.25, 1], 0.2)
+POT = mat([0.75, 0.4, 0.25, 1], 0.3)
+LAMPSHADE = mat([1.0, 0.93, 0.75, 1], 0.1, emission=[0.6, 0.5, 0.3, 1])
+BOOKS = [mat(c, 0.2) for c in ([0.7, 0.15, 0.15, 1], [0.15, 0.35, 0.65, 1], [0.2, 0.55, 0.3, 1], [0.85, 0.7, 0.2, 1])]
+PAINT = mat([0.3, 0.5, 0.75, 1], 0.3, emission=[0.1, 0.15, 0.2, 1])
+
+hw, hd = W / 2, D / 2
+shell = [
+    part("Floor", "box", (0, -0.05, 0), (W, 0.1, D), FLOOR, tag="scene", layer=SCENE_LAYER),
+    part("Ceiling", "box", (0, H + 0.05, 0), (W, 0.1, D), CEILING, tag="scene", layer=SCENE_LAYER),
+    part("WallNorth", "box", (0, H / 2, hd + 0.05), (W, H, 0.1), ACCENT_WALL, tag="scene", layer=WALL_LAYER),
+    part("WallSouth", "box", (0, H / 2, -hd - 0.05), (W, H, 0.1), WALL, tag="scene", layer=WALL_LAYER),
+    part("WallEast", "box", (hw + 0.05, H / 2, 0), (0.1, H, D), WALL, tag="scene", layer=WALL_LAYER),
+    part("WallWest", "box", (-hw - 0.05, H / 2, 0), (0.1, H, D), WALL, tag="scene", layer=WALL_LAYER),
+    part("Skirting", "box", (0, 0.05, hd - 0.01), (W, 0.1, 0.03), DARK_WOOD, collider=False),
+]
+
+window = group("Window", (-0.6, 1.55, hd - 0.02), [
+    part("Glass", "box", (0, 0, 0), (1.4, 1.0, 0.02), GLASS, tag="scene", collider=False),
+    part("FrameTop", "box", (0, 0.53, 0), (1.5, 0.06, 0.06), LIGHT_WOOD, tag="scene", collider=False),
+    part("FrameBottom", "box", (0, -0.53, -0.04), (1.6, 0.06, 0.14), LIGHT_WOOD, tag="scene", collider=False),
+    part("FrameLeft", "box", (-0.72, 0, 0), (0.06, 1.1, 0.06), LIGHT_WOOD, tag="scene", collider=False),
+    part("FrameRight", "box", (0.72, 0, 0), (0.06, 1.1, 0.06), LIGHT_WOOD, tag="scene", collider=False),
+    part("FrameMid", "box", (0, 0, 0), (0.04, 1.0, 0.04), LIGHT_WOOD, tag="scene", collider=False),
+    part("CurtainLeft", "box", (-0.95, -0.1, -0.08), (0.45, 1.5, 0.04), CURTAIN, tag="combustible"),
+    part("CurtainRight", "box", (0.95, -0.1, -0.08), (0.45, 1.5, 0.04), CURTAIN, tag="combustible"),
+    part("Rod", "cylinder", (0, 0.7, -0.1), (0.03, 1.2, 0.03), METAL, rot=(0, 0, 90), collider=False),
+])
+
+door = group("Door", (hw - 0.03, 0, -1.8), [
+    part("Leaf", "box", (0, 1.0, 0), (0.05, 2.0, 0.9), DARK_WOOD, tag="scene", layer=WALL_LAYER),
+    part("FrameTop", "box", (-0.02, 2.05, 0), (0.06, 0.1, 1.05), LIGHT_WOOD, tag="scene", collider=False),
+    part("Handle", "sphere", (-0.06, 1.0, 0.35), (0.07, 0.07, 0.07), METAL, collider=False),
+], rot=(0, 0, 0))
+
+bed = group("Bed", (-2.4, 0, 1.2), [
+    part("Frame", "box", (0, 0.2, 0), (1.6, 0.4, 2.2), WOOD, tag="scene", layer=SCENE_LAYER),
+    part("Headboard", "box", (0, 0.6, 1.08), (1.6, 1.2, 0.08), DARK_WOOD, tag="scene", layer=SCENE_LAYER),
+    part("Mattress", "box", (0, 0.5, -0.02), (1.5, 0.2, 2.1), LINEN, tag="scene", layer=SCENE_LAYER),
+    part("Blanket", "box", (0, 0.62, -0.35), (1.55, 0.06, 1.4), BLANKET, tag="combustible"),
+    part("Pillow", "box", (0, 0.68, 0.75), (1.0, 0.14, 0.4), LINEN, tag="scene"),
+])
+
+nightstand = group("Nightstand", (-2.95, 0, -0.25), [
+    part("Body", "box", (0, 0.3, 0), (0.5, 0.6, 0.45), LIGHT_WOOD, tag="scene", layer=SCENE_LAYER),
+    part("Drawer", "box", (0.26, 0.38, 0), (0.02, 0.18, 0.38), DARK_WOOD, tag="scene", collider=False),
+    part("LampBase", "cylinder", (0, 0.65, 0), (0.14, 0.05, 0.14), METAL, collider=False),
+    part("LampStem", "cylinder", (0, 0.82, 0), (0.03, 0.18, 0.03), METAL, collider=False),
+    part("LampShade", "cylinder", (0, 1.02, 0), (0.28, 0.12, 0.28), LAMPSHADE, tag="combustible", collider=False),
+])
+
+wardrobe = group("Wardrobe", (2.5, 0, hd - 0.4), [
+    part("Body", "box", (0, 1.0, 0), (1.5, 2.0, 0.7), DARK_WOOD, tag="conceal_place", layer=SCENE_LAYER),
+    group("DoorLeftPivot", (-0.74, 0, -0.36), [
+        part("DoorLeft", "box", (0.37, 1.0, 0), (0.72, 1.9, 0.03), WOOD, tag="conceal_place"),
+    ], extra=[{"type": "UIAnimation", "enable": False, "animationType": "LocalRotation", "targetV3": [0, 100, 0],
+               "animationCurveShow": {"keys": [[0, 0], [0.5, 1]]}}]),
+    group("DoorRightPivot", (0.74, 0, -0.36), [
+        part("DoorRight", "box", (-0.37, 1.0, 0), (0.72, 1.9, 0.03), WOOD, tag="conceal_place"),
+    ], extra=[{"type": "UIAnimation", "enable": False, "animationType": "LocalRotation", "targetV3": [0, -100, 0],
+               "animationCurveShow": {"keys": [[0, 0], [0.5, 1]]}}]),
+], extra=[{"type": "Outline", "outlineLayer": 0, "outlineColor": [1, 0.85, 0.2, 1], "outlineWidth": 3}])
+
+desk = group("Desk", (1.6, 0, -0.2), [
+    part("Top", "box", (0, 0.74, 0), (1.3, 0.05, 0.65), LIGHT_WOOD, tag="scene", layer=SCENE_LAYER),
+    part("LegFL", "box", (-0.6, 0.36, -0.28), (0.05, 0.72, 0.05), METAL, tag="scene"),
+    part("LegFR", "box", (0.6, 0.36, -0.28), (0.05, 0.72, 0.05), METAL, tag="scene"),
+    part("LegBL", "box", (-0.6, 0.36, 0.28), (0.05, 0.72, 0.05), METAL, tag="scene"),
+    part("LegBR", "box", (0.6, 0.36, 0.28), (0.05, 0.72, 0.05), METAL, tag="scene"),
+    part("Paper", "box", (-0.3, 0.775, 0.05), (0.3, 0.005, 0.21), LINEN, tag="combustible", collider=False),
+], rot=(0, -90, 0))
+
+chair = group("Chair", (1.05, 0, -0.2), [
+    part("Seat", "box", (0, 0.45, 0), (0.45, 0.05, 0.45), WOOD, tag="scene"),
+    part("Back", "box", (-0.2, 0.75, 0), (0.05, 0.55, 0.45), WOOD, tag="scene"),
+    part("Legs", "box", (0, 0.22, 0), (0.4, 0.44, 0.4), DARK_WOOD, tag="scene"),
+])
+
+books = [prop("Book%d" % i, "box", (-0.45 + i * 0.13, 1.27, 0), (0.1, 0.28, 0.2), BOOKS[i % 4], mass=0.3)
+         for i in range(6)]
+shelf = group("Bookshelf", (0.2, 0, hd - 0.2), [
+    part("Side", "box", (-0.55, 0.9, 0), (0.04, 1.8, 0.32), DARK_WOOD, tag="scene", layer=SCENE_LAYER),
+    part("Side2", "box", (0.55, 0.9, 0), (0.04, 1.8, 0.32), DARK_WOOD, tag="scene", layer=SCENE_LAYER),
+    part("Shelf1", "box", (0, 0.4, 0), (1.1, 0.04, 0.32), WOOD, tag="scene", layer=SCENE_LAYER),
+    part("Shelf2", "box", (0, 1.12, 0), (1.1, 0.04, 0.32), WOOD, tag="scene", layer=SCENE_LAYER),
+    part("Shelf3", "box", (0, 1.78, 0), (1.1, 0.04, 0.32), WOOD, tag="scene", layer=SCENE_LAYER),
+] + books)
+
+boxes = group("Boxes", (-2.6, 0, -2.6), [
+    prop("BoxBig", "box", (0, 0.25, 0), (0.55, 0.5, 0.5), CARDBOARD, mass=2, tag="combustible"),
+    prop("BoxSmall", "box", (0.05, 0.68, 0.02), (0.4, 0.35, 0.38), CARDBOARD, mass=1, tag="combustible", rot=(0, 18, 0)),
+    prop("Can", "cylinder", (0.55, 0.1, 0.1), (0.08, 0.1, 0.08), METAL, mass=0.2),
+])
+
+rug = part("Rug", "box", (0, 0.005, 0.6), (2.6, 0.01, 1.8), RUG, tag="scene", collider=False)
+plant = group("Plant", (2.95, 0, -3.0), [
+    part("Pot", "cylinder", (0, 0.2, 0), (0.35, 0.2, 0.35), POT, tag="scene"),
+    part("Leaves", "sphere", (0, 0.7, 0), (0.6, 0.7, 0.6), PLANT, tag="combustible", collider=False),
+])
+painting = group("Painting", (-hw + 0.03, 1.6, 1.2), [
+    part("Frame", "box", (0, 0, 0), (0.04, 0.7, 1.0), DARK_WOOD, tag="scene", collider=False),
+    part("Canvas", "box", (0.025, 0, 0), (0.01, 0.6, 0.9), PAINT, tag="combustible", collider=False),
+])
+ceiling_lamp = group("CeilingLamp", (0, H - 0.05, 0), [
+    part("Shade", "sphere", (0, -0.12, 0), (0.45, 0.25, 0.45), LAMPSHADE, collider=False),
+])
+# Documents read a component's "type" as its class, so these lights keep the default kind
+# (directional): a warm key light and a cool fill from the other side.
+lights = [
+    {"name": "Sun", "rotation": [50, -30, 0],
+     "components": [{"type": "Light", "color": [1, 0.95, 0.86, 1], "intensity": 0.8, "shadows": "Soft"}]},
+    {"name": "Fill", "rotation": [35, 150, 0],
+     "components": [{"type": "Light", "color": [0.7, 0.78, 0.95, 1], "intensity": 0.35}]},
+]
+
+room = {"name": "Bedroom", "children": shell + [window, door, bed, nightstand, wardrobe, desk, chair, shelf, boxes,
+                                                 rug, plant, painting, ceiling_lamp] + lights}
+os.makedirs(os.path.join(ROOT, "assets", "Rooms"), exist_ok=True)
+with open(os.path.join(ROOT, "assets", "Rooms", "Bedroom.json"), "w") as f:
+    json.dump({"objects": [room]}, f, indent=1)
+    f.write("\n")
