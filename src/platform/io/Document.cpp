@@ -102,8 +102,12 @@ private:
         if (o.contains("components")) {
             const Json& comps = o["components"];
             if (!comps.is_array()) Error(path, "components", "expected an array");
-            else
-                for (const Json& c : comps) AddComponent(c, g, path);
+            else {
+                // Only what a template copy brought along is overridden; an object's own entries
+                // may list a type more than once (several audio sources).
+                size_t inherited = g->components().size();
+                for (const Json& c : comps) AddComponent(c, g, path, inherited);
+            }
         }
         if (o.contains("children")) {
             const Json& kids = o["children"];
@@ -143,7 +147,7 @@ private:
         }
     }
 
-    void AddComponent(const Json& c, GameObject* g, const std::string& path) {
+    void AddComponent(const Json& c, GameObject* g, const std::string& path, size_t inherited) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
             Error(path, "components", "each component needs a \"type\" name");
             return;
@@ -156,8 +160,8 @@ private:
         }
         // An included template's component of the same type is overridden rather than doubled.
         Component* comp = nullptr;
-        for (auto& existing : g->components())
-            if (Reflection::Of(existing.get()) == info) comp = existing.get();
+        for (size_t i = 0; i < inherited && i < g->components().size(); ++i)
+            if (Reflection::Of(g->components()[i].get()) == info) comp = g->components()[i].get();
         if (!comp) {
             if (!info->create) {
                 Error(path, type, "abstract component type");
