@@ -54,11 +54,25 @@ SK_COMPONENT(ParticleSystem, Behaviour) {
     r.Method("Clear", &ParticleSystem::Clear);
 }
 
+namespace {
+std::vector<ParticleSystem*>& Enabled() {
+    static std::vector<ParticleSystem*> list;
+    return list;
+}
+void Forget(ParticleSystem* p) { Enabled().erase(std::remove(Enabled().begin(), Enabled().end(), p), Enabled().end()); }
+}  // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::all() { return Enabled(); }
+
+ParticleSystem::~ParticleSystem() { Forget(this); }
+
 void ParticleSystem::OnEnable() {
+    Enabled().push_back(this);
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
+    Forget(this);
     Stop();
     Clear();
 }

@@ -79,6 +79,10 @@ public:
     // One step of dt seconds (Update calls it with the frame time).
     void Simulate(float dt);
 
+    // Enabled systems on active objects, in the order they were enabled (the renderer draws them).
+    static const std::vector<ParticleSystem*>& all();
+
+    ~ParticleSystem() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace sk {
+
+// Switches for what costs most on slow (software) GL.
+struct RenderSettings {
+    // Soft shadows from the main directional light (a light with shadows set to Soft).
+    static inline bool shadows = true;
+    static inline int shadowMapSize = 1024;
+    // The shadowed region: a box this many metres wide in front of the camera that draws it.
+    static inline float shadowDistance = 14.0f;
+    static inline bool outlines = true;
+};
+
+}  // namespace sk

@@ -1,0 +1,399 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <algorithm>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Text.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Outline.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/RendererComponent.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/Window.h"
+#include "platform/render/gl/GlMesh.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlTexture.h"
+
+namespace sk {
+
+std::unique_ptr<Renderer> Renderer::CreateGl(Window& window) {
+    auto r = std::make_unique<gl::GlRenderer>(window);
+    std::string error;
+    if (!r->Init(error)) {
+        Debug::LogError(Concat("GL renderer: ", error));
+        return nullptr;
+    }
+    return r;
+}
+
+namespace gl {
+namespace {
+
+constexpr int kShadowUnit = 1;
+
+Vector3 Rgb(Color c, float intensity) { return Vector3(c.r, c.g, c.b) * intensity; }
+
+void DrawSub(const SubMesh& sub) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)));
+}
+
+}  // namespace
+
+bool GlRenderer::Init(std::string& error) {
+    std::string header = window_.shaderHeader();
+    if (!surface_.Build(header, shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
+    GlProgram& p = surface_;
+    su_ = {p.Uniform("uModel"), p.Uniform("uViewProj"), p.Uniform("uNormalMatrix"), p.Uniform("uUVTransform"),
+           p.Uniform("uFlipV"), p.Uniform("uMainTex"), p.Uniform("uColor"), p.Uniform("uEmission"),
+           p.Uniform("uLit"), p.Uniform("uSmoothness"), p.Uniform("uCameraPos"), p.Uniform("uAmbientSky"),
+           p.Uniform("uAmbientGround"), p.Uniform("uLightDir"), p.Uniform("uLightColor"), p.Uniform("uPointCount"),
+           p.Uniform("uPointPos"), p.Uniform("uPointColor"), p.Uniform("uShadowOn"), p.Uniform("uShadowMatrix"),
+           p.Uniform("uShadowMap"), p.Uniform("uShadowTexel")};
+    if (!outline_.Build(header, shaders::kOutlineVertex, shaders::kFlatFragment, error)) return false;
+    ouModel_ = outline_.Uniform("uModel");
+    ouViewProj_ = outline_.Uniform("uViewProj");
+    ouNormalMatrix_ = outline_.Uniform("uNormalMatrix");
+    ouViewport_ = outline_.Uniform("uViewport");
+    ouWidth_ = outline_.Uniform("uWidth");
+    ouColor_ = outline_.Uniform("uColor");
+    if (!stencil_.Build(header, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
+    stModel_ = stencil_.Uniform("uModel");
+    stViewProj_ = stencil_.Uniform("uViewProj");
+    if (!shadowMap_.Init(header, error) || !particles_.Init(header, error) || !ui_.Init(header, error)) return false;
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    glDepthFunc(GL_LEQUAL);
+    return true;
+}
+
+void GlRenderer::GatherLighting(const Vector3& viewPosition) {
+    Lighting& L = lighting_;
+    L = Lighting{};
+    const auto& lights = Light::all();
+    if (lights.empty()) {
+        // An unlit scene still reads: soft light from above and a little from the front.
+        L.sky = {0.55f, 0.55f, 0.6f};
+        L.ground = {0.3f, 0.28f, 0.26f};
+        L.direction = (Quaternion::Euler(50, -30, 0) * Vector3::back).normalized();
+        L.color = {0.75f, 0.75f, 0.72f};
+        return;
+    }
+    std::vector<const Light*> points;
+    for (const Light* l : lights) {
+        switch (l->type) {
+            case LightType::Ambient:
+                L.sky += Rgb(l->color, l->intensity);
+                L.ground += Rgb(l->groundColor, l->intensity);
+                break;
+            case LightType::Directional:
+                if (!L.main || l->intensity > L.main->intensity) L.main = l;
+                break;
+            case LightType::Point:
+                if (l->range > 0 && l->intensity > 0) points.push_back(l);
+                break;
+        }
+    }
+    if (L.main) {
+        L.direction = -(L.main->transform()->forward());
+        L.color = Rgb(L.main->color, L.main->intensity);
+    }
+    // The four point lights that matter most to this view: bright and near.
+    auto weight = [&](const Light* l) {
+        float d = Vector3::Distance(l->transform()->position(), viewPosition);
+        return l->intensity * l->range / (1.0f + d);
+    };
+    std::stable_sort(points.begin(), points.end(), [&](const Light* a, const Light* b) { return weight(a) > weight(b); });
+    for (const Light* l : points) {
+        if (L.pointCount == 4) break;
+        Vector3 p = l->transform()->position();
+        Vector3 c = Rgb(l->color, l->intensity);
+        int i = L.pointCount++;
+        L.pointPos[i * 4] = p.x, L.pointPos[i * 4 + 1] = p.y, L.pointPos[i * 4 + 2] = p.z, L.pointPos[i * 4 + 3] = l->range;
+        L.pointColor[i * 3] = c.x, L.pointColor[i * 3 + 1] = c.y, L.pointColor[i * 3 + 2] = c.z;
+    }
+}
+
+void GlRenderer::Render() {
+    ++framesDrawn_;
+    stats_ = RenderStats{};
+    int screenW = window_.width(), screenH = window_.height();
+
+    // Cameras drawing into textures go first, so that the screen's cameras and the interface
+    // show their pictures of this frame.
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+
+    Camera* anchor = Camera::main();
+    if (!anchor || anchor->targetTexture) {
+        anchor = nullptr;
+        for (Camera* c : cameras)
+            if (!c->targetTexture && !anchor) anchor = c;
+    }
+    GatherLighting(anchor ? anchor->transform()->position() : Vector3::zero);
+
+    shadowReady_ = false;
+    if (RenderSettings::shadows && lighting_.main && lighting_.main->shadows == LightShadows::Soft && anchor) {
+        GlView v;
+        v.Set(*anchor, screenW, screenH);
+        shadowReady_ = shadowMap_.Render(*lighting_.main, v, RendererComponent::all(), stats_.drawCalls);
+    }
+
+    // Nothing may show from an earlier frame where the first screen camera leaves colour alone.
+    bool screenCleared = false;
+    for (Camera* c : cameras) {
+        if (c->targetTexture) continue;
+        screenCleared = c->clearFlags == CameraClearFlags::SolidColor || c->clearFlags == CameraClearFlags::Skybox;
+        break;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!screenCleared) {
+        glViewport(0, 0, screenW, screenH);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+
+    for (Camera* c : cameras) DrawCamera(*c);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenW, screenH);
+    UiDrawList::Paint(uiList_);
+    stats_.uiQuads = ui_.Draw(uiList_, screenW, screenH);
+    stats_.drawCalls += static_cast<int>(uiList_.batches().size());
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawCamera(Camera& camera) {
+    int w = window_.width(), h = window_.height();
+    if (camera.targetTexture) {
+        w = camera.targetTexture->width();
+        h = camera.targetTexture->height();
+        camera.SetAspect(static_cast<float>(w) / static_cast<float>(h));
+        GlTexture::BindTarget(*camera.targetTexture);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    if (w <= 0 || h <= 0) return;
+    ++stats_.cameras;
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    GLbitfield clear = 0;
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor: {
+            Color bg = camera.backgroundColor;
+            // The screen is opaque; a texture keeps the background's alpha for the interface.
+            glClearColor(bg.r, bg.g, bg.b, camera.targetTexture ? bg.a : 1.0f);
+            clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+            break;
+        }
+        case CameraClearFlags::Depth: clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT; break;
+        case CameraClearFlags::Nothing: break;
+    }
+    if (clear) glClear(clear);
+
+    GlView view;
+    view.Set(camera, w, h);
+    Collect(view);
+
+    surface_.Use();
+    glUniformMatrix4fv(su_.viewProj, 1, GL_FALSE, view.viewProj.data());
+    glUniform3f(su_.cameraPos, view.position.x, view.position.y, view.position.z);
+    const Lighting& L = lighting_;
+    glUniform3f(su_.ambientSky, L.sky.x, L.sky.y, L.sky.z);
+    glUniform3f(su_.ambientGround, L.ground.x, L.ground.y, L.ground.z);
+    glUniform3f(su_.lightDir, L.direction.x, L.direction.y, L.direction.z);
+    glUniform3f(su_.lightColor, L.color.x, L.color.y, L.color.z);
+    glUniform1i(su_.pointCount, L.pointCount);
+    glUniform4fv(su_.pointPos, 4, L.pointPos);
+    glUniform3fv(su_.pointColor, 4, L.pointColor);
+    glUniform1i(su_.mainTex, 0);
+    glUniform1i(su_.shadowMap, kShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    if (shadowReady_) {
+        glUniformMatrix4fv(su_.shadowMatrix, 1, GL_FALSE, shadowMap_.matrix().data());
+        float texel = 1.0f / static_cast<float>(shadowMap_.size());
+        glUniform2f(su_.shadowTexel, texel, texel);
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    DrawSurfaces(opaque_, view);
+    DrawOutlines(view);
+    stats_.triangles += 2 * particles_.Draw(view, stats_.drawCalls);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    surface_.Use();
+    DrawSurfaces(blended_, view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::Collect(const GlView& view) {
+    opaque_.clear();
+    blended_.clear();
+    for (RendererComponent* r : RendererComponent::all()) {
+        const Mesh* mesh = r->mesh.get();
+        if (!mesh || mesh->indices().empty() || !view.Draws(r->gameObject()->layer())) continue;
+        Matrix4x4 model = r->transform()->localToWorldMatrix();
+        Bounds wb = mesh->bounds().Transformed(model);
+        if (!view.Sees(wb)) continue;
+        float distance = Vector3::Dot(wb.center - view.position, view.forward);
+        for (int s = 0; s < mesh->subMeshCount(); ++s) {
+            const Material* mat = r->MaterialFor(s).get();
+            DrawItem item{r, mesh, mat, s, model, distance};
+            (mat->blended() ? blended_ : opaque_).push_back(item);
+        }
+    }
+    // Opaque: grouped by material and mesh to save state changes. Blended: far to near.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material != b.material) return a.material < b.material;
+        return a.mesh < b.mesh;
+    });
+    std::stable_sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        return a.distance > b.distance;
+    });
+}
+
+void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& view) {
+    const Material* boundMaterial = nullptr;
+    const Mesh* boundMesh = nullptr;
+    for (const DrawItem& it : items) {
+        const Material& m = *it.material;
+        if (&m != boundMaterial) {
+            const Texture& tex = m.mainTexture ? *m.mainTexture : *Texture2D::white();
+            glUniform1f(su_.flipV, GlTexture::Bind(tex, 0) ? 1.0f : 0.0f);
+            glUniform4f(su_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                        m.mainTextureOffset.y);
+            glUniform4f(su_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform3f(su_.emission, m.emission.r, m.emission.g, m.emission.b);
+            glUniform1i(su_.lit, m.lit ? 1 : 0);
+            glUniform1f(su_.smoothness, m.smoothness);
+            if (m.doubleSided) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+            if (m.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            boundMaterial = &m;
+        }
+        if (it.mesh != boundMesh) {
+            GlMesh::Get(*it.mesh)->Bind();
+            boundMesh = it.mesh;
+        }
+        float normal[9];
+        NormalMatrix(it.model, normal);
+        glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.data());
+        glUniformMatrix3fv(su_.normalMatrix, 1, GL_FALSE, normal);
+        glUniform1i(su_.shadowOn, shadowReady_ && it.renderer->receiveShadows && m.lit ? 1 : 0);
+        const SubMesh& sub = it.mesh->subMeshes()[it.subMesh];
+        DrawSub(sub);
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(sub.indexCount / 3);
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawOutlines(const GlView& view) {
+    if (!RenderSettings::outlines) return;
+    struct Part {
+        RendererComponent* renderer;
+        Matrix4x4 model;
+    };
+    bool first = true;
+    for (Outline* o : Outline::all()) {
+        if (!o->shown()) continue;
+        std::vector<Part> parts;
+        for (RendererComponent* r : o->GetComponentsInChildren<RendererComponent>()) {
+            if (!r->isActiveAndEnabled() || !r->mesh || r->mesh->indices().empty() ||
+                !view.Draws(r->gameObject()->layer()))
+                continue;
+            parts.push_back({r, r->transform()->localToWorldMatrix()});
+        }
+        if (parts.empty()) continue;
+        if (first) {
+            glStencilMask(0xFF);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            first = false;
+        }
+        // Mark the object's whole silhouette, then draw the widened shell only outside it.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        stencil_.Use();
+        glUniformMatrix4fv(stViewProj_, 1, GL_FALSE, view.viewProj.data());
+        for (const Part& p : parts) {
+            glUniformMatrix4fv(stModel_, 1, GL_FALSE, p.model.data());
+            GlMesh::Get(*p.renderer->mesh)->Bind();
+            for (const SubMesh& sub : p.renderer->mesh->subMeshes()) DrawSub(sub);
+            ++stats_.drawCalls;
+        }
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        bool translucent = o->outlineColor.a < 1.0f;
+        if (translucent) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        outline_.Use();
+        glUniformMatrix4fv(ouViewProj_, 1, GL_FALSE, view.viewProj.data());
+        glUniform2f(ouViewport_, static_cast<float>(view.width), static_cast<float>(view.height));
+        glUniform1f(ouWidth_, std::max(0.0f, o->outlineWidth));
+        glUniform4f(ouColor_, o->outlineColor.r, o->outlineColor.g, o->outlineColor.b, o->outlineColor.a);
+        for (const Part& p : parts) {
+            float normal[9];
+            NormalMatrix(p.model, normal);
+            glUniformMatrix4fv(ouModel_, 1, GL_FALSE, p.model.data());
+            glUniformMatrix3fv(ouNormalMatrix_, 1, GL_FALSE, normal);
+            GlMesh::Get(*p.renderer->mesh)->Bind();
+            for (const SubMesh& sub : p.renderer->mesh->subMeshes()) DrawSub(sub);
+            ++stats_.drawCalls;
+        }
+        if (translucent) glDisable(GL_BLEND);
+        glDisable(GL_STENCIL_TEST);
+        glDepthMask(GL_TRUE);
+    }
+    glBindVertexArray(0);
+}
+
+bool GlRenderer::Capture(FrameImage& out) {
+    if (framesDrawn_ == 0) return false;
+    int w = window_.width(), h = window_.height();
+    if (w <= 0 || h <= 0) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(raw.size());
+    // GL rows start at the bottom; images start at the top. The screen is opaque.
+    size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::copy_n(&raw[static_cast<size_t>(h - 1 - y) * row], row, &out.rgba[y * row]);
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return true;
+}
+
+}  // namespace gl
+}  // namespace sk

@@ -1,0 +1,172 @@
+#pragma once
+// Shader sources without a version line: they compile as GLSL 3.30 core and GLSL ES 3.00.
+
+namespace sk::gl::shaders {
+
+inline constexpr const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUVTransform;  // scale in xy, offset in zw
+uniform float uFlipV;       // render textures are stored bottom-up
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vec2 uv = aUV * uUVTransform.xy + uUVTransform.zw;
+    vUV = vec2(uv.x, mix(uv.y, 1.0 - uv.y, uFlipV));
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uLit;
+uniform float uSmoothness;
+uniform vec3 uCameraPos;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uLightDir;     // towards the main light
+uniform vec3 uLightColor;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];  // position, range
+uniform vec3 uPointColor[4];
+uniform int uShadowOn;
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+out vec4 fragColor;
+
+float Shadow(vec3 n) {
+    vec4 s = uShadowMatrix * vec4(vWorld + n * 0.03, 1.0);
+    vec3 c = s.xyz / s.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    c.z -= 0.002;
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(uShadowMap, vec3(c.xy + vec2(float(x), float(y)) * uShadowTexel * 1.25, c.z));
+    return sum / 9.0;
+}
+
+void main() {
+    vec4 base = texture(uMainTex, vUV) * uColor;
+    vec3 rgb = base.rgb;
+    if (uLit != 0) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 v = normalize(uCameraPos - vWorld);
+        vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        vec3 specular = vec3(0.0);
+        float power = mix(8.0, 96.0, uSmoothness);
+        float ndl = dot(n, uLightDir);
+        if (ndl > 0.0) {
+            float lit = uShadowOn != 0 ? Shadow(n) : 1.0;
+            diffuse += uLightColor * ndl * lit;
+            specular += uLightColor * pow(max(dot(n, normalize(uLightDir + v)), 0.0), power) * uSmoothness * lit;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uPointCount) break;
+            vec3 d = uPointPos[i].xyz - vWorld;
+            float dist = length(d);
+            vec3 l = d / max(dist, 0.0001);
+            float r = uPointPos[i].w;
+            float fade = clamp(1.0 - (dist * dist) / (r * r), 0.0, 1.0);
+            fade *= fade;
+            float pl = max(dot(n, l), 0.0) * fade;
+            diffuse += uPointColor[i] * pl;
+            specular += uPointColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), power) * uSmoothness * fade;
+        }
+        rgb = rgb * diffuse + specular;
+    }
+    fragColor = vec4(rgb + uEmission, base.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// The outline shell: the surface pushed out along its smoothed normal by a width in pixels.
+inline constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec3 aSmoothNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec2 uViewport;
+uniform float uWidth;
+void main() {
+    vec4 clip = uViewProj * uModel * vec4(aPosition, 1.0);
+    vec3 n = uNormalMatrix * aSmoothNormal;
+    vec2 dir = (uViewProj * vec4(n, 0.0)).xy * uViewport;
+    if (dot(dir, dir) > 1e-10) clip.xy += normalize(dir) / uViewport * 2.0 * uWidth * clip.w;
+    gl_Position = clip;
+}
+)";
+
+inline constexpr const char* kFlatFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+// Interface quads in screen pixels, and particles already turned to the camera.
+inline constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+uniform float uFlipV;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = vec2(aUV.x, mix(aUV.y, 1.0 - aUV.y, uFlipV));
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform float uFlipV;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = vec2(aUV.x, mix(aUV.y, 1.0 - aUV.y, uFlipV));
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kTexturedFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUV) * vColor; }
+)";
+
+}  // namespace sk::gl::shaders

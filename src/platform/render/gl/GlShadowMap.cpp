@@ -1,0 +1,111 @@
+#include "platform/render/gl/GlShadowMap.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RendererComponent.h"
+#include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/GlMesh.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlView.h"
+
+namespace sk::gl {
+
+GlShadowMap::~GlShadowMap() {
+    if (!GlContext::Owns(generation_)) return;
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (depthTex_) glDeleteTextures(1, &depthTex_);
+}
+
+bool GlShadowMap::Init(const std::string& header, std::string& error) {
+    if (!program_.Build(header, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
+    uModel_ = program_.Uniform("uModel");
+    uViewProj_ = program_.Uniform("uViewProj");
+    generation_ = GlContext::generation();
+    return true;
+}
+
+bool GlShadowMap::Allocate(int size) {
+    if (size == size_) return true;
+    if (!depthTex_) {
+        glGenTextures(1, &depthTex_);
+        glGenFramebuffers(1, &fbo_);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, depthTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTex_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    size_ = ok ? size : 0;
+    return ok;
+}
+
+bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::vector<RendererComponent*>& renderers,
+                         int& drawCalls) {
+    int size = RenderSettings::shadowMapSize < 64 ? 64 : (RenderSettings::shadowMapSize > 4096 ? 4096 : RenderSettings::shadowMapSize);
+    if (!Allocate(size)) return false;
+
+    // The box: half the shadow distance around a point in front of the camera, the light's
+    // depth range generous enough for casters behind the camera.
+    float extent = RenderSettings::shadowDistance;
+    float half = extent * 0.5f;
+    Quaternion rot = light.transform()->rotation();
+    Vector3 focus = anchor.position + anchor.forward * (extent * 0.35f);
+    // Snap the focus to whole shadow texels in light space, so edges do not crawl as the view turns.
+    Quaternion inv = Quaternion::Inverse(rot);
+    Vector3 local = inv * focus;
+    float texel = extent / static_cast<float>(size);
+    local.x = std::floor(local.x / texel) * texel;
+    local.y = std::floor(local.y / texel) * texel;
+    focus = rot * local;
+    Vector3 eye = focus - (rot * Vector3::forward) * (extent * 2.0f);
+    Matrix4x4 view = Matrix4x4::TRS(eye, rot, Vector3::one).inverse();
+    Matrix4x4 proj = Matrix4x4::Ortho(-half, half, -half, half, 0.05f, extent * 4.0f);
+    matrix_ = proj * view;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, size, size);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    program_.Use();
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, matrix_.data());
+    for (RendererComponent* r : renderers) {
+        if (!r->castShadows || !r->mesh || r->mesh->indices().empty()) continue;
+        Matrix4x4 model = r->transform()->localToWorldMatrix();
+        glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.data());
+        GlMesh::Get(*r->mesh)->Bind();
+        for (int s = 0; s < r->mesh->subMeshCount(); ++s) {
+            const Material& mat = *r->MaterialFor(s);
+            if (mat.blended()) continue;
+            const SubMesh& sub = r->mesh->subMeshes()[s];
+            if (mat.doubleSided) glDisable(GL_CULL_FACE);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)));
+            if (mat.doubleSided) glEnable(GL_CULL_FACE);
+            ++drawCalls;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
+}
+
+}  // namespace sk::gl

@@ -1,0 +1,111 @@
+#include "platform/render/gl/GlTexture.h"
+
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/gl/GlContext.h"
+
+namespace sk::gl {
+
+GlTexture::~GlTexture() {
+    if (!GlContext::Owns(generation_)) return;
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    if (tex_) glDeleteTextures(1, &tex_);
+}
+
+GlTexture* GlTexture::Of(const Texture& texture) {
+    auto* gt = dynamic_cast<GlTexture*>(texture.gpu());
+    if (!gt || !GlContext::Owns(gt->generation_)) {
+        auto made = std::make_unique<GlTexture>();
+        gt = made.get();
+        gt->generation_ = GlContext::generation();
+        glGenTextures(1, &gt->tex_);
+        texture.SetGpu(std::move(made));
+    }
+    return gt;
+}
+
+void GlTexture::ApplySampling(const Texture& texture) {
+    int filter = static_cast<int>(texture.filterMode), wrap = static_cast<int>(texture.wrapMode);
+    if (filter == filter_ && wrap == wrap_) return;
+    GLint f = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    GLint w = texture.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+    filter_ = filter;
+    wrap_ = wrap;
+}
+
+void GlTexture::Upload(const Texture2D& texture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool alpha = texture.format() == TextureFormat::Alpha8;
+    int format = static_cast<int>(texture.format());
+    if (width_ != texture.width() || height_ != texture.height() || format_ != format) {
+        glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                     alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+        // One-channel images draw as white with that alpha.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
+        width_ = texture.width();
+        height_ = texture.height();
+        format_ = format;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), alpha ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, texture.pixels().data());
+    }
+    revision_ = texture.revision();
+}
+
+void GlTexture::Allocate(const RenderTexture& texture) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!fbo_) {
+        glGenFramebuffers(1, &fbo_);
+        glGenRenderbuffers(1, &depth_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.width(), texture.height());
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    width_ = texture.width();
+    height_ = texture.height();
+    revision_ = texture.revision();
+}
+
+bool GlTexture::Bind(const Texture& texture, int unit) {
+    GlTexture* gt = Of(texture);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, gt->tex_);
+    gt->ApplySampling(texture);
+    if (auto* t2 = dynamic_cast<const Texture2D*>(&texture)) {
+        if (gt->revision_ != t2->revision()) gt->Upload(*t2);
+        return false;
+    }
+    if (auto* rt = dynamic_cast<const RenderTexture*>(&texture)) {
+        if (gt->revision_ != rt->revision()) {
+            GLint current = 0;  // allocating binds the texture's framebuffer: keep the one in use
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
+            gt->Allocate(*rt);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
+        }
+        return true;
+    }
+    return false;
+}
+
+void GlTexture::BindTarget(const RenderTexture& target) {
+    GlTexture* gt = Of(target);
+    if (gt->revision_ != target.revision()) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gt->tex_);
+        gt->ApplySampling(target);
+        gt->Allocate(target);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, gt->fbo_);
+}
+
+}  // namespace sk::gl

@@ -1,0 +1,7 @@
+#include "platform/render/null/NullRenderer.h"
+
+namespace sk {
+
+std::unique_ptr<Renderer> Renderer::CreateNull() { return std::make_unique<NullRenderer>(); }
+
+}  // namespace sk
