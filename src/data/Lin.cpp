@@ -12,6 +12,7 @@ namespace sk {
 
 bool Lin::IsInViewport(Transform* target) {
     Camera* camera = Camera::main();
+    if (!camera) return false;
     Vector3 toTarget = target->position() - camera->transform()->position();
     if (Vector3::Dot(toTarget, camera->transform()->forward()) <= 0) return false;
     Vector3 p = camera->WorldToViewportPoint(target->position());

@@ -140,12 +140,13 @@ bool GameManager::SetUpLevel() {
         return false;
     }
     std::string regionPath = Concat("Level/Level_", curLevelData.levelId);
-    GameObject* regionTemplate = Resources::LoadPrefab(regionPath);
-    if (!regionTemplate) {
+    if (!Resources::ResolveFile(regionPath, {".json"})) {
         Debug::LogError(Concat("game_data: level ", curLevel, " (id ", curLevelData.id, "): the region template \"",
                                regionPath, "\" does not exist"));
         return false;
     }
+    GameObject* regionTemplate = Resources::LoadPrefab(regionPath);
+    if (!regionTemplate) return false;  // the template's own errors are logged
     if (!regionTemplate->GetComponentInChildren<Region>(true)) {
         Debug::LogError(Concat(regionPath, ": level ", curLevel, ": the template has no Region component"));
         return false;

@@ -7,6 +7,8 @@
 
 #include "creatures/Region.h"
 #include "level/PlaySceneFixture.h"
+#include "ui/PlayUI.h"
+#include "ui/ShopPanel.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/io/PlayerPrefs.h"
@@ -89,35 +91,46 @@ TEST_F(GameManagerTest, OnlyTheFirstEndOfALevelCounts) {
     EXPECT_FALSE(Has(events(), "game_complete"));
 }
 
-TEST_F(GameManagerTest, UnlockAdvertisementKeyOfThePreviousLevelIsClearedOnAnOrdinaryLevel) {
-    UseConfig(ConfigText({{"levels", Levels(10)}, {"insertLevels", R"([{"id": 50, "levelId": 1, "level": 5}])"}}));
+TEST_F(GameManagerTest, AfterTheUnlockAdvertisementTheNextLevelOpensTheShop) {
+    UseConfig(ConfigText({{"levels", Levels(10)},
+                          {"insertLevels", R"([{"id": 50, "levelId": 1, "level": 5}])"},
+                          {"unlockDatas", R"([{"id": 1, "typeName": "armsDatas", "typeId": 1, "order": 1, "needLevel": 2}])"}}));
     PlayerPrefs::SetInt("Level", 3);
     PlayerPrefs::SetInt("unlock_panel_ad2", 1);
-    ASSERT_TRUE(StartLevel());
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
     EXPECT_EQ(PlayerPrefs::GetInt("unlock_panel_ad2"), 0);
+    EXPECT_TRUE(gm->playUI->shopPanel->gameObject()->activeSelf());  // on the weapon unlocked at level 3
 
-    // Arriving on a reward level leaves the key as it is.
+    // Arriving on a reward level leaves the key and the shop alone.
     PlayerPrefs::SetInt("Level", 5);
     PlayerPrefs::SetInt("unlock_panel_ad4", 1);
-    ASSERT_TRUE(StartLevel());
+    gm = StartLevel();
+    ASSERT_TRUE(gm);
     EXPECT_EQ(PlayerPrefs::GetInt("unlock_panel_ad4"), 1);
+    EXPECT_FALSE(gm->playUI->shopPanel->gameObject()->activeSelf());
 }
 
-TEST_F(GameManagerTest, LevelThatCannotBeSetUpStopsTheGameNamingTheLevel) {
-    struct Case { const char* levels; const char* fragment; };
+TEST_F(GameManagerTest, UnusableConfigurationOrLevelStopsTheGameWithOneError) {
+    struct Case { std::string config; const char* fragment; };
     const Case cases[] = {
-        {R"([{"id": 1, "levelId": 1, "map": 4}])", "level 1 (id 1): map 4 is not one of the 3 rooms"},
-        {R"([{"id": 1, "levelId": 7}])", "level 1 (id 1): the region template \"Level/Level_7\" does not exist"},
-        {"[]", "\"levels\" is empty"},
+        {ConfigText({{"levels", R"([{"id": 1, "levelId": 1, "map": 4}])"}}),
+         "level 1 (id 1): map 4 is not one of the 3 rooms"},
+        {ConfigText({{"levels", R"([{"id": 1, "levelId": 7}])"}}),
+         "level 1 (id 1): the region template \"Level/Level_7\" does not exist"},
+        {ConfigText({{"levels", "[]"}}), "\"levels\" is empty"},
+        {"{ not json", "game_data: not valid JSON"},
+        {ConfigText({{"unlockDatas", ""}}), "game_data: the member \"unlockDatas\" is missing"},
     };
     for (const Case& c : cases) {
-        UseConfig(ConfigText({{"levels", c.levels}}));
+        UseConfig(c.config);
         Engine::Init();  // clears an earlier request to quit
         Debug::Capture capture;
         ASSERT_TRUE(LoadScene("PlayScene"));
         Step();
-        EXPECT_TRUE(capture.Contains(c.fragment)) << c.levels;
-        EXPECT_TRUE(Engine::quitRequested()) << c.levels;
+        EXPECT_TRUE(capture.Contains(c.fragment)) << c.fragment;
+        EXPECT_EQ(capture.errors().size(), 1u) << c.fragment;
+        EXPECT_TRUE(Engine::quitRequested()) << c.fragment;
         GameManager* gm = GameManager::instance;
         ASSERT_TRUE(gm);
         EXPECT_EQ(gm->region.get(), nullptr);
