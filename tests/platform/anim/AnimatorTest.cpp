@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
+#include "platform/io/Resources.h"
 #include "support/EngineFixture.h"
 
 namespace sk {
@@ -160,6 +163,29 @@ TEST_F(AnimatorTest, DesignerMistakesAreOneLineEach) {
     capture.Clear();
     EXPECT_EQ(AnimatorController::Parse("[1, 2]", "list.json"), nullptr);
     EXPECT_EQ(capture.errors().size(), 1u);
+}
+
+TEST_F(AnimatorTest, TemplatesNameControllersThatNameClipFiles) {
+    std::string root = dataDir() + "/assets";
+    std::filesystem::create_directories(root + "/Anim");
+    std::ofstream(root + "/Anim/Crawl.controller.json") << R"({"states": [{"name": "Crawl", "clip": "Anim/CrawlLegs"}]})";
+    std::ofstream(root + "/Anim/CrawlLegs.anim.json")
+        << R"({"curves": [{"path": "Leg", "property": "localPosition.y", "keys": [[0, 0, 0.5, 0.5], [2, 1, 0.5, 0.5]]}]})";
+    std::ofstream(root + "/Crawler.json")
+        << R"({"name": "Crawler", "components": [{"type": "Animator", "controller": "Anim/Crawl", "speed": 2}],
+              "children": [{"name": "Leg"}]})";
+    Resources::SetRoot(root);
+
+    Debug::Capture capture;
+    GameObject* crawler = Instantiate(Resources::LoadPrefab("Crawler"));
+    ASSERT_NE(crawler, nullptr);
+    Animator* a = crawler->GetComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->controller, nullptr);
+    EXPECT_EQ(a->controller->states[0].clip->length(), 2.0f);
+    Step(2, kFrame);  // twice the speed: half a second of clip
+    EXPECT_NEAR(crawler->transform()->Find("Leg")->localPosition().y, 0.25f, 1e-5f);
+    EXPECT_TRUE(capture.errors().empty());
 }
 
 }  // namespace
