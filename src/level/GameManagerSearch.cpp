@@ -370,12 +370,13 @@ Coroutine GameManager::NextSpiderCoroutine() {
         }
         co_await WaitForSeconds(waitTime);
 
-        // Turn towards the viewpoint (yaw only).
+        // Turn towards the viewpoint (yaw only). Angles are compared across the 0/360 seam: a
+        // plain difference would never settle when the aim reads 0 and the root 359.9.
         auto turnYaw = [&](float limit) {
             Quaternion r = Quaternion::RotateTowards(root->rotation(), aimQuaternion, speed * step);
             Vector3 before = root->localEulerAngles();
             root->SetLocalEulerAngles(Vector3(before.x, r.eulerAngles().y, root->localEulerAngles().z));
-            return Mathf::Abs(root->localEulerAngles().y - aimQuaternion.eulerAngles().y) > limit;
+            return Mathf::Abs(Mathf::DeltaAngle(root->localEulerAngles().y, aimQuaternion.eulerAngles().y)) > limit;
         };
         speed = cameraFollow->moveRotationSpeed;
         aimQuaternion = Quaternion::LookRotation(aimPoint->position() - cameraFollow->transform()->position());
@@ -402,7 +403,7 @@ Coroutine GameManager::NextSpiderCoroutine() {
 
         while (true) {
             root->SetRotation(Quaternion::RotateTowards(root->rotation(), aimQuaternion, step * speed * 0.5f));
-            if (Mathf::Abs(root->localEulerAngles().x - aimQuaternion.eulerAngles().x) <= 1) break;
+            if (Mathf::Abs(Mathf::DeltaAngle(root->localEulerAngles().x, aimQuaternion.eulerAngles().x)) <= 1) break;
             co_await WaitForFixedUpdate();
         }
         if (region->indexSpider >= 1) SDKManager::ShowInterstitialAd("interstitial_ingame", curLevel, true);

@@ -1,0 +1,209 @@
+// The search and the wave changes of the level controller, case by case.
+#include "creatures/FollowSpider.h"
+#include "creatures/SpiderPath.h"
+#include "platform/render/Outline.h"
+#include "level/HuntLevelFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "player/Player.h"
+
+namespace sk::test {
+namespace {
+
+// A floor wave of `spiders` creatures ahead of the viewpoint; "hidden" puts a cupboard wave first.
+std::string Region(int spiders, bool hidden = false, int waves = 1) {
+  std::string floorWave = R"({ "name": "Wave_N", "components": [ { "type": "SpiderPath", "endTime": 120, "pathNodes": ["Region_1/Wave_N/Floor"] } ],
+      "children": [ { "name": "Floor", "position": [0, 0, 3],
+        "components": [ { "type": "PathNode", "pathNodeType": "Plane", "spiderCount": COUNT, "distanceFollow": 6 } ],
+        "children": [ { "name": "P0", "position": [-0.1, 0, 0] }, { "name": "P1", "position": [0.1, 0, 0] },
+                      { "name": "P2", "position": [0, 0, 0.1] } ] } ] })";
+  std::string hiddenWave = R"({ "name": "Hidden", "components": [ { "type": "SpiderPath", "endTime": 120,
+        "outLinePlace": "Region_1/Cupboard/Inside", "viewNode": "Region_1/CupboardView", "pathNodes": ["Region_1/Hidden/Node"] } ],
+      "children": [ { "name": "Node", "components": [ { "type": "PathNode", "pathNodeType": "Plane", "spiderCount": 1 } ],
+        "children": [ { "name": "P0", "position": [1, 0.02, 2.5] }, { "name": "P1", "position": [1, 0, 1.6] },
+                      { "name": "P2", "position": [0.2, 0, 1.6] } ] } ] })";
+  std::string paths, children;
+  if (hidden) {
+    paths += R"("Region_1/Hidden",)";
+    children += hiddenWave + ",";
+  }
+  for (int w = 0; w < waves; ++w) {
+    std::string wave = floorWave;
+    for (size_t at; (at = wave.find("Wave_N")) != std::string::npos;) wave.replace(at, 6, "Wave_" + std::to_string(w));
+    wave.replace(wave.find("COUNT"), 5, std::to_string(spiders));
+    paths += "\"Region_1/Wave_" + std::to_string(w) + "\",";
+    children += wave + ",";
+  }
+  paths.pop_back();
+  return R"({ "name": "Region_1",
+  "components": [ { "type": "Region", "cameraPos": ["Region_1/View_0", "Region_1/View_1", "Region_1/View_2"],
+                    "spiderPaths": [)" + paths + R"(] } ],
+  "children": [
+    { "name": "Ground", "tag": "scene", "position": [0, -0.05, 0], "components": [ { "type": "BoxCollider", "size": [20, 0.1, 20] } ] },
+    { "name": "View_0", "position": [0, 2.87, 0], "rotation": [40, 0, 0] },
+    { "name": "View_1", "position": [0, 2.87, 0.5], "rotation": [40, 0, 0] },
+    { "name": "View_2", "position": [0, 2.87, 1], "rotation": [40, 0, 0] },
+    { "name": "CupboardView", "position": [0.6, 1.6, 0.8], "rotation": [15, 20, 0] },
+    { "name": "Cupboard", "tag": "conceal_place", "position": [1, 0.5, 2.5],
+      "components": [ { "type": "BoxCollider", "size": [0.8, 1, 0.6] }, { "type": "Outline" } ],
+      "children": [ { "name": "Inside", "position": [0, -0.3, 0] } ] },
+    { "name": "Box", "position": [-1.5, 0.5, 2.5], "components": [ { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] } ] },
+    )" + children.substr(0, children.size() - 1) + "] }";
+}
+
+using GameManagerSearchTest = HuntLevelFixture;
+
+TEST_F(GameManagerSearchTest, DragTurnsTheViewWithinItsLimits) {
+    UseRegion(Region(1));
+    GameManager* gm = StartLevel();
+    ASSERT_NE(gm, nullptr);
+    gm->gp = GamePhase::Start;
+    Transform* camera = gm->cameraFollow->transform();
+    Transform* yaw = gm->cameraFollow->cameraParent;
+    gm->cameraFollow->cameraRoot->SetRotation(Quaternion::identity);
+
+    struct Case {
+        const char* what;
+        float pitch, turn;   // starting pitch (local x) and yaw of the yaw node
+        Vector2 from, to;    // one move event
+        bool pitchMoves, yawMoves;
+    };
+    const Case cases[] = {
+        {"a 400 pixel jump re-anchors", 10, 0, {360, 640}, {360, 1040}, false, false},
+        {"40 up, dragging down", 320, 0, {360, 640}, {360, 600}, false, false},
+        {"40 up, dragging up", 320, 0, {360, 640}, {360, 680}, true, false},
+        {"61 right, dragging left", 0, 61, {360, 640}, {320, 640}, false, false},
+        {"61 right, dragging right", 0, 61, {360, 640}, {400, 640}, false, true},
+    };
+    for (const Case& c : cases) {
+        camera->SetLocalEulerAngles(Vector3(c.pitch, 0, 0));
+        yaw->SetLocalEulerAngles(Vector3(0, c.turn, 0));
+        gm->lastMouseClickPos = c.from;
+        gm->ControlMove(c.to);
+        EXPECT_EQ(Mathf::Abs(Mathf::DeltaAngle(camera->localEulerAngles().x, c.pitch)) > 0.1f, c.pitchMoves) << c.what;
+        EXPECT_EQ(Mathf::Abs(Mathf::DeltaAngle(yaw->eulerAngles().y, c.turn)) > 0.1f, c.yawMoves) << c.what;
+    }
+
+    // After the jump, small moves turn the view again.
+    camera->SetLocalEulerAngles(Vector3(10, 0, 0));
+    gm->lastMouseClickPos = Vector2(360, 640);
+    gm->ControlMove(Vector2(360, 1040));
+    gm->ControlMove(Vector2(360, 1060));
+    EXPECT_GT(camera->localEulerAngles().x, 10.1f);
+}
+
+TEST_F(GameManagerSearchTest, IndicatorPointsAtATargetOutOfViewButNotBehind) {
+    UseRegion(Region(1));
+    GameManager* gm = StartLevel();
+    ASSERT_NE(gm, nullptr);
+    Transform* cam = Camera::main()->transform();
+    gm->dangerouslmage->SetActive(true);
+    auto* rect = gm->dangerouslmage->GetComponent<RectTransform>();
+    std::vector<Image*> images = gm->dangerouslmage->GetComponentsInChildren<Image>();
+    ASSERT_GE(images.size(), 2u);
+    Transform* arrow = gm->dangerouslmage->transform()->GetChild(0)->GetChild(0);
+
+    // Far to the left, in front.
+    gm->spider->transform()->SetPosition(cam->position() + cam->forward() * 2 - cam->right() * 6);
+    gm->UpdateDangerousImage();
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 80);
+    EXPECT_NEAR(arrow->localEulerAngles().z, 90, 1e-3f);
+    EXPECT_EQ(images[0]->color.a, 1);
+    EXPECT_EQ(images[1]->color.a, 1);
+
+    // Behind the camera, and then in view: hidden.
+    for (Vector3 at : {cam->position() - cam->forward() * 3, cam->position() + cam->forward() * 3}) {
+        gm->spider->transform()->SetPosition(at);
+        gm->UpdateDangerousImage();
+        EXPECT_EQ(images[0]->color.a, 0);
+        EXPECT_EQ(images[1]->color.a, 0);
+    }
+}
+
+TEST_F(GameManagerSearchTest, WhenOneOfTwoDiesTheOtherBecomesTheTargetHalfASecondLater) {
+    UseRegion(Region(2));
+    GameManager* gm = StartSearch();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Play; }, 5));  // both in view
+    ASSERT_EQ(gm->spiders.size(), 2u);
+    Ref<GameObject> first = gm->spiders[0], second = gm->spiders[1];
+    ASSERT_EQ(gm->spider.get(), first.get());
+
+    first->GetComponent<Worm>()->Death();
+    StepSeconds(0.4f);
+    EXPECT_EQ(gm->spider.get(), first.get());
+    StepSeconds(0.2f);
+    EXPECT_EQ(gm->spider.get(), second.get());
+    EXPECT_EQ(gm->targetPoint->spider.get(), second.get());
+    EXPECT_EQ(gm->gp, GamePhase::Play);
+}
+
+TEST_F(GameManagerSearchTest, LastDeathWinsAtOnceAtTheFirstViewpointElseASecondLater) {
+    for (int waves : {1, 2}) {
+        UseRegion(Region(1, false, waves));
+        GameManager* gm = StartSearch();
+        ASSERT_NE(gm, nullptr);
+        for (int w = 0; w < waves; ++w) {
+            ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Play; }, 20)) << waves;
+            StepSeconds(0.7f);  // the hand-over ends before the weapon can fire
+            gm->spiders[0]->GetComponent<Worm>()->Death();
+            if (w + 1 < waves) ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Start; }, 20));
+        }
+        Step();
+        if (waves == 1) {
+            EXPECT_EQ(gm->gp, GamePhase::GameOver);
+        } else {
+            EXPECT_NE(gm->gp, GamePhase::GameOver);
+            StepSeconds(0.9f);
+            EXPECT_NE(gm->gp, GamePhase::GameOver);
+            StepSeconds(0.2f);
+            EXPECT_EQ(gm->gp, GamePhase::GameOver);
+        }
+    }
+}
+
+TEST_F(GameManagerSearchTest, HiddenCreatureWaveFliesToTheHidingPlaceAndWaitsForATapOnIt) {
+    UseRegion(Region(1, true));
+    GameManager* gm = StartLevel();
+    ASSERT_NE(gm, nullptr);
+    gm->GameStartClick();
+    Step();
+    EXPECT_EQ(gm->gp, GamePhase::CameraMove);
+    ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Check; }, 3));
+    // On the view node's pose (the height then eases towards the rig's own, as in every state).
+    Vector3 view = gm->region->transform()->Find("CupboardView")->position();
+    Vector3 root = gm->cameraFollow->cameraRoot->position();
+    EXPECT_LT(Vector2::Distance(Vector2(root.x, root.z), Vector2(view.x, view.z)), 1e-3f);
+
+    // A tap on the box changes nothing; a tap on the cupboard resumes the search.
+    auto screenOf = [&](const char* name) {
+        Vector3 s = Camera::main()->WorldToScreenPoint(gm->region->transform()->Find(name)->position());
+        return Vector2(s.x, s.y);
+    };
+    input->Tap(screenOf("Box"));
+    StepSeconds(0.1f);
+    EXPECT_EQ(gm->gp, GamePhase::Check);
+    input->Tap(screenOf("Cupboard"));
+    StepSeconds(0.1f);
+    EXPECT_EQ(gm->gp, GamePhase::Start);
+    EXPECT_FALSE(gm->region->transform()->Find("Cupboard")->gameObject()->GetComponent<Outline>()->enabled());
+    EXPECT_EQ(gm->targetPoint->spider.get(), gm->spiders[0].get());
+}
+
+TEST_F(GameManagerSearchTest, FlightToAMovingPoseEndsOnItsLastPoseThenChecks) {
+    UseRegion(Region(1));
+    GameManager* gm = StartLevel();
+    ASSERT_NE(gm, nullptr);
+    GameObject* pose = GameObject::Create("Pose");
+    pose->transform()->SetPosition(Vector3(1, 2, 3));
+    gm->cameraFollow->cameraState = CameraState::Nothing;
+    gm->StartCoroutine(gm->cameraFollow->GoToPositionAndRotation(pose->transform()));
+    Step(30);
+    pose->transform()->SetPositionAndRotation(Vector3(2, 2, 2), Quaternion::Euler(0, 45, 0));
+    ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Check; }, 2));
+    EXPECT_LT(Vector3::Distance(gm->cameraFollow->cameraRoot->position(), Vector3(2, 2, 2)), 1e-4f);
+    EXPECT_TRUE(gm->cameraFollow->cameraRoot->rotation() == Quaternion::Euler(0, 45, 0));
+}
+
+}  // namespace
+}  // namespace sk::test
