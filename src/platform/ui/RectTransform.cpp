@@ -42,8 +42,12 @@ void RectTransform::Sync() const {
     Transform* t = transform();
     Vector2 ref = AnchorReference();
     Vector3 lp = t->localPosition();
-    if (synced_ && t->version() != syncedVersion_) {
-        // Code moved the Transform: the anchored position follows.
+    // Code moved the Transform since the last sync: the anchored position follows. Before the
+    // first sync that holds for a Transform placed by code or a document's "position" while the
+    // anchored position was left at zero.
+    bool moved = synced_ ? t->version() != syncedVersion_
+                         : t->version() != 0 && anchoredPosition_.x == 0 && anchoredPosition_.y == 0;
+    if (moved) {
         anchoredPosition_ = Vector2(lp.x - ref.x, lp.y - ref.y);
     } else {
         float x = ref.x + anchoredPosition_.x;

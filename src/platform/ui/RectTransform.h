@@ -15,7 +15,8 @@ struct RectTransformFields;
 // positions are screen pixels. The anchored position is the pivot's offset from the anchor
 // reference point (the anchors, interpolated by the pivot, inside the parent rectangle). When the
 // parent rectangle changes, the anchored position is kept and the local position follows; when
-// code moves the Transform, the anchored position follows the move.
+// code moves the Transform, the anchored position follows the move. Documents place interface
+// objects by "anchoredPosition"; an object's "position" counts only when that is left out.
 class RectTransform final : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/io/Document.h"
 
 namespace sk {
 namespace {
@@ -82,6 +83,21 @@ TEST_F(RectTransformTest, EdgeOffsetsMoveOneEdgeOnly) {
     strip->GetWorldCorners(c);
     ExpectNear(c[0], {-250, 0});
     ExpectNear(c[2], {800, 1280});
+}
+
+TEST_F(RectTransformTest, DocumentsPlaceByAnchoredPositionOrPosition) {
+    const char* doc = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "ByAnchor", "position": [0, 0, 5], "components": [
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [30, -40]}]},
+        {"name": "ByPosition", "position": [100, 50, 0], "components": [{"type": "RectTransform"}]},
+        {"name": "Default", "components": [{"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0]}]}]}]})";
+    ASSERT_TRUE(Document::LoadText(doc, "Layout.json", World::ActiveScene()));
+    Step();
+    ExpectNear(GameObject::Find("ByAnchor")->transform()->position(), {30, 1240});
+    EXPECT_EQ(GameObject::Find("ByAnchor")->transform()->position().z, 5);
+    ExpectNear(GameObject::Find("ByPosition")->transform()->position(), {460, 690});
+    EXPECT_EQ(GameObject::Find("ByPosition")->GetComponent<RectTransform>()->anchoredPosition(), Vector2(100, 50));
+    ExpectNear(GameObject::Find("Default")->transform()->position(), {720, 0});
 }
 
 }  // namespace

@@ -54,7 +54,12 @@ uint32_t OpenAlAudio::BufferFor(const std::shared_ptr<AudioClip>& clip) {
 
 void OpenAlAudio::OnRender() {
     if (!context_) return;
-    alListenerf(AL_GAIN, AudioListener::anyActive() ? AudioListener::volume : 0.0f);
+    bool listening = AudioListener::anyActive();
+    alListenerf(AL_GAIN, listening ? AudioListener::volume : 0.0f);
+    if (!listening && !warnedNoListener_ && !AudioSource::all().empty()) {
+        Debug::LogWarning("Audio: no AudioListener is enabled in the scene; nothing is heard");
+        warnedNoListener_ = true;
+    }
     for (auto& [id, p] : playing_) p.seen = false;
 
     for (AudioSource* s : AudioSource::all()) {

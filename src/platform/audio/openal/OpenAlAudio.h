@@ -35,6 +35,7 @@ private:
     void* context_ = nullptr;
     std::map<uint64_t, Playing> playing_;
     std::map<const AudioClip*, Buffer> buffers_;
+    bool warnedNoListener_ = false;
 };
 
 }  // namespace sk
