@@ -14,7 +14,7 @@ struct WindowOptions {
     bool resizable = true;
     bool vsync = true;
     bool hidden = false;              // no visible window (tests, screenshots, benchmarks)
-    GraphicsApi api = GraphicsApi::Auto;  // Auto: OpenGL 3.3 core, else OpenGL ES 3.0
+    GraphicsApi api = GraphicsApi::Auto;  // Auto: OpenGL 3.3 core, else OpenGL ES 3.0 (SKITTER_GL=es: ES first)
 };
 
 // The desktop window with its OpenGL context. With no display at all (no DISPLAY or
@@ -35,6 +35,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
     void SwapBuffers();
+    // Resizes the window (and Screen) in window units.
+    void SetSize(int width, int height);
     // Drawable size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }

@@ -28,6 +28,7 @@ std::unique_ptr<Renderer> Renderer::CreateGl(Window& window) {
         Debug::LogError(Concat("GL renderer: ", error));
         return nullptr;
     }
+    Debug::Log(Concat("GL renderer: ", window.glVersion(), window.offscreen() ? " (offscreen)" : ""));
     return r;
 }
 

@@ -60,9 +60,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     std::unique_ptr<Window> win(new Window());
     win->offscreen_ = offscreen;
     std::string failures;
+    // SKITTER_GL=es makes Auto try ES first (to check the ES shaders on a desktop).
+    const char* prefer = std::getenv("SKITTER_GL");
+    bool esFirst = options.api == GraphicsApi::Es || (options.api == GraphicsApi::Auto && prefer && std::string(prefer) == "es");
     std::vector<bool> apis;  // true: ES
-    if (options.api != GraphicsApi::Es) apis.push_back(false);
     if (options.api != GraphicsApi::Desktop) apis.push_back(true);
+    if (options.api != GraphicsApi::Es) apis.insert(esFirst ? apis.end() : apis.begin(), false);
     for (bool es : apis) {
         if (win->context_) break;
         RequestContext(es);
@@ -127,6 +130,12 @@ void Window::PumpEvents() {
             RefreshSize();
         }
     }
+}
+
+void Window::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(static_cast<SDL_Window*>(window_), width, height);
+    RefreshSize();
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "GlTestWindow.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/UiDrawList.h"
+#include "support/EngineFixture.h"
+
+namespace sk {
+namespace {
+
+constexpr int kW = 360, kH = 640;
+
+std::shared_ptr<Material> Solid(Color c, bool lit = true) {
+    auto m = std::make_shared<Material>();
+    m->color = c;
+    m->lit = lit;
+    return m;
+}
+
+MeshRenderer* Shape(const char* name, PrimitiveType type, Vector3 pos, Vector3 scale, std::shared_ptr<Material> mat) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->SetPosition(pos);
+    g->transform()->SetLocalScale(scale);
+    auto* r = g->AddComponent<MeshRenderer>();
+    r->mesh = Mesh::Primitive(type);
+    r->materials = {std::move(mat)};
+    return r;
+}
+
+bool Near(Color a, Color b, float tol = 0.12f) {
+    return std::abs(a.r - b.r) < tol && std::abs(a.g - b.g) < tol && std::abs(a.b - b.b) < tol;
+}
+float Luma(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+class RenderTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        gl_ = test::GlTestWindow::Get(kW, kH);
+        if (gl_) Engine::AddSystem(gl_->renderer.get());
+    }
+    void TearDown() override {
+        for (int id : painters_) UiDrawList::RemovePainter(id);
+        EngineFixture::TearDown();
+    }
+    Camera* MainCamera(Vector3 pos, Vector3 lookAt) {
+        GameObject* g = GameObject::Create("Main Camera");
+        g->SetTag("MainCamera");
+        g->transform()->SetPosition(pos);
+        g->transform()->LookAt(lookAt);
+        auto* cam = g->AddComponent<Camera>();
+        cam->backgroundColor = Color(0.1f, 0.1f, 0.3f, 1);
+        return cam;
+    }
+    Vector2 ScreenOf(Camera* cam, Vector3 world) {
+        Vector3 s = cam->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    FrameImage Frame() {
+        Step();
+        FrameImage img;
+        EXPECT_TRUE(gl_->renderer->Capture(img));
+        return img;
+    }
+    Color At(const FrameImage& img, Vector2 p) {
+        return img.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    void Keep(const FrameImage& img, const std::string& name) {
+        img.SavePng(std::string(SKITTER_BINARY_DIR) + "/" + name);
+    }
+
+    test::GlTestWindow* gl_ = nullptr;
+    std::vector<int> painters_;
+};
+
+// Lit boxes on a floor with a shadow, a textured quad, an outlined box, a second camera drawing
+// into a texture that the interface shows, and a clipped interface rectangle.
+TEST_F(RenderTest, SmallSceneShowsEachFeatureAtKnownPixels) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    Camera* cam = MainCamera({0, 2.2f, -5.5f}, {0, 0.6f, 0});
+    ASSERT_EQ(Screen::width(), kW);
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, 160, 0));  // down and towards the camera
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = LightShadows::Soft;
+    light->intensity = 0.9f;
+    auto* amb = GameObject::Create("Ambient")->AddComponent<Light>();
+    amb->type = LightType::Ambient;
+    amb->color = Color(0.35f, 0.35f, 0.4f);
+    amb->groundColor = Color(0.25f, 0.25f, 0.25f);
+
+    Shape("Floor", PrimitiveType::Plane, {0, 0, 0}, {1, 1, 1}, Solid(Color(0.8f, 0.8f, 0.8f)));
+    Shape("Red", PrimitiveType::Cube, {-1.3f, 0.5f, 0}, Vector3::one, Solid(Color(0.9f, 0.15f, 0.1f)));
+    MeshRenderer* green = Shape("Green", PrimitiveType::Cube, {1.3f, 0.5f, 0}, Vector3::one, Solid(Color(0.1f, 0.8f, 0.2f)));
+    auto* outline = green->gameObject()->AddComponent<Outline>();
+    outline->outlineLayer = 1;
+    outline->outlineColor = Color(1, 0.9f, 0, 1);
+    outline->outlineWidth = 5;
+
+    // Four texels: red, green / blue, yellow (top row first), drawn unlit on a quad facing us.
+    auto checker = std::make_shared<Texture2D>(2, 2);
+    const uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    checker->SetPixels(px);
+    checker->filterMode = FilterMode::Point;
+    auto texMat = Solid(Color::white, false);
+    texMat->mainTexture = checker;
+    MeshRenderer* quad = Shape("Quad", PrimitiveType::Quad, {0, 2.1f, 0}, {1.2f, 1.2f, 1}, texMat);
+    quad->castShadows = false;
+
+    // A magenta box on layer 5, seen only by a camera drawing into a texture, above its centre.
+    MeshRenderer* hidden = Shape("Hidden", PrimitiveType::Cube, {20, 0.6f, 0}, {0.5f, 0.5f, 0.5f}, Solid(Color::magenta, false));
+    hidden->gameObject()->SetLayer(5);
+    cam->cullingMask = ~(1 << 5);
+    GameObject* rtCamObj = GameObject::Create("Model Camera");
+    rtCamObj->transform()->SetPosition({20, 0, -3});
+    auto* rtCam = rtCamObj->AddComponent<Camera>();
+    rtCam->cullingMask = 1 << 5;
+    rtCam->backgroundColor = Color(0, 0, 0, 1);
+    auto rt = std::make_shared<RenderTexture>(64, 64);
+    rtCam->targetTexture = rt;
+    painters_.push_back(UiDrawList::AddPainter([rt](UiDrawList& list) {
+        list.AddRect(Rect(10, 10, 100, 100), Rect(0, 0, 1, 1), Color::white, rt);
+        list.PushClip(Rect(250, 10, 50, 100));
+        list.AddRect(Rect(200, 10, 100, 100), Color(0, 1, 1, 1));  // only its right half shows
+        list.PopClip();
+    }));
+
+    FrameImage img = Frame();
+    Keep(img, "render_small_scene.png");
+
+    Color red = At(img, ScreenOf(cam, {-1.3f, 0.5f, -0.5f}));
+    EXPECT_GT(red.r, 0.15f) << "red box front face";
+    EXPECT_GT(red.r, 3 * std::max(red.g, red.b));
+    Color greenFace = At(img, ScreenOf(cam, {1.3f, 0.5f, -0.5f}));
+    EXPECT_GT(greenFace.g, 0.15f) << "green box front face";
+    EXPECT_GT(greenFace.g, 3 * std::max(greenFace.r, greenFace.b));
+
+    // The outline: going up from the green box's top edge, the first pixels past the box are
+    // the outline colour, and the background returns within a few pixels more.
+    Vector2 p = ScreenOf(cam, {1.3f, 0.5f, -0.5f});
+    int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    auto isGreen = [&](Color c) { return c.g > 3 * std::max(c.r, c.b); };
+    while (y < kH && isGreen(img.GetPixel(x, y))) ++y;
+    EXPECT_TRUE(Near(img.GetPixel(x, y + 1), Color(1, 0.9f, 0))) << "outline above the box";
+    EXPECT_FALSE(Near(img.GetPixel(x, y + 12), Color(1, 0.9f, 0))) << "outline is a few pixels wide";
+
+    // Texture orientation: the image's first row is the quad's top.
+    auto texel = [&](float u, float v) {
+        return At(img, ScreenOf(cam, {(u - 0.5f) * 1.2f, 2.1f + (0.5f - v) * 1.2f, 0}));
+    };
+    EXPECT_TRUE(Near(texel(0.25f, 0.25f), Color::red));
+    EXPECT_TRUE(Near(texel(0.75f, 0.25f), Color::green));
+    EXPECT_TRUE(Near(texel(0.25f, 0.75f), Color::blue));
+    EXPECT_TRUE(Near(texel(0.75f, 0.75f), Color(1, 1, 0)));
+
+    // The shadow of the red box falls towards the camera; the floor beside it is lit.
+    Color shaded = At(img, ScreenOf(cam, {-1.3f, 0, -0.9f}));
+    Color lit = At(img, ScreenOf(cam, {0, 0, -0.9f}));
+    EXPECT_LT(Luma(shaded), Luma(lit) * 0.8f);
+
+    // The texture camera's picture in the interface, upright: magenta above the middle, its
+    // black background below; the main camera does not draw layer 5.
+    EXPECT_TRUE(Near(img.GetPixel(60, 60 + 12), Color::magenta)) << "box just above the centre";
+    EXPECT_TRUE(Near(img.GetPixel(60, 20), Color::black)) << "background at the bottom";
+    EXPECT_FALSE(Near(At(img, ScreenOf(cam, {20, 0.6f, 0})), Color::magenta));
+
+    // The clip rectangle keeps the left half of the cyan rectangle out.
+    EXPECT_TRUE(Near(img.GetPixel(275, 60), Color::cyan));
+    EXPECT_FALSE(Near(img.GetPixel(225, 60), Color::cyan));
+}
+
+}  // namespace
+}  // namespace sk
