@@ -73,11 +73,17 @@ public:
 
     // Bumped on every change of this transform's local pose (physics follows moved bodies).
     uint32_t version() const { return version_; }
+    // Bumped on every change of any transform (physics skips its look when nothing moved).
+    static uint64_t changeCount() { return changeCount_; }
 
 private:
     friend class GameObject;
     friend class World;
-    void Touch() { ++version_; }
+    void Touch() {
+        ++version_;
+        ++changeCount_;
+    }
+    static inline uint64_t changeCount_ = 0;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -66,6 +66,7 @@ void EraseValue(std::vector<T>& v, const T& value) {
 
 Collider* WorldObject::ColliderAt(int childIndex) const {
     if (collider) return collider;
+    if (parts && parts->size() == 1) return parts->front();  // a body of one box has no compound
     if (parts && childIndex >= 0 && childIndex < static_cast<int>(parts->size()))
         return (*parts)[static_cast<size_t>(childIndex)];
     return nullptr;
@@ -161,7 +162,7 @@ void PhysicsWorld::Add(Rigidbody* body) {
     body->state_ = bs.get();
     ApplySettings(*bs);
     bodies_.push_back(std::move(bs));
-    ownersDirty_ = true;
+    ownersDirty_ = dirty_ = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody* body) {
@@ -185,7 +186,7 @@ void PhysicsWorld::Remove(Rigidbody* body) {
         bodies_[i]->index = i;
     }
     bodies_.pop_back();
-    ownersDirty_ = true;
+    ownersDirty_ = dirty_ = true;
 }
 
 void PhysicsWorld::Add(Collider* collider) {
@@ -195,6 +196,7 @@ void PhysicsWorld::Add(Collider* collider) {
     cs->index = colliders_.size();
     collider->state_ = cs.get();
     colliders_.push_back(std::move(cs));
+    dirty_ = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -211,11 +213,15 @@ void PhysicsWorld::Remove(Collider* collider) {
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody* body) {
-    if (body->state_) body->state_->settingsDirty = true;
+    if (!body->state_) return;
+    body->state_->settingsDirty = true;
+    dirty_ = true;
 }
 
 void PhysicsWorld::ColliderChanged(Collider* collider) {
-    if (collider->state_) collider->state_->dirty = true;
+    if (!collider->state_) return;
+    collider->state_->dirty = true;
+    dirty_ = true;
 }
 
 // ---- keeping Bullet in step with the scene ----
@@ -227,9 +233,16 @@ Rigidbody* PhysicsWorld::FindOwner(const Collider* c) {
 }
 
 void PhysicsWorld::Sync() {
+    if (!dirty_ && seenChanges_ == Transform::changeCount()) return;
+    SyncAll();
+}
+
+void PhysicsWorld::SyncAll() {
     for (auto& cs : colliders_) SyncCollider(*cs);
     ownersDirty_ = false;
     for (auto& bs : bodies_) SyncBody(*bs);
+    dirty_ = false;
+    seenChanges_ = Transform::changeCount();
 }
 
 void PhysicsWorld::MeasureCollider(ColliderState& cs) {
@@ -405,6 +418,11 @@ void PhysicsWorld::RebuildShape(BodyState& bs) {
     if (bs.parts.empty()) {
         rb->setCollisionShape(&emptyShape_);
         bs.inertia = btVector3(1, 1, 1);
+    } else if (bs.parts.size() == 1 && Near(bs.parts[0]->state_->bodyRotation, Quaternion::identity)) {
+        // The common case: one box, square with the body, centred on the centre of mass.
+        bs.childShapes.push_back(std::make_unique<btBoxShape>(ToBt(bs.parts[0]->state_->halfExtents)));
+        rb->setCollisionShape(bs.childShapes[0].get());
+        bs.childShapes[0]->calculateLocalInertia(1, bs.inertia);
     } else {
         bs.compound = std::make_unique<btCompoundShape>(bs.parts.size() > 4);
         for (Collider* c : bs.parts) {
@@ -553,6 +571,7 @@ void PhysicsWorld::SetGravity(Vector3 g) {
         bs->settingsDirty = true;
         bs->rigid->activate(true);
     }
+    dirty_ = true;
 }
 
 bool PhysicsWorld::ignored(int a, int b) const {
@@ -583,7 +602,7 @@ void PhysicsWorld::ReformAll() {
 // ---- stepping and events ----
 
 void PhysicsWorld::Step(float dt) {
-    Sync();
+    SyncAll();  // layers are only looked at here
     std::vector<char> wasActive(bodies_.size());
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyState& bs = *bodies_[i];
@@ -595,6 +614,7 @@ void PhysicsWorld::Step(float dt) {
         BodyState& bs = *bodies_[i];
         if (!bs.body->isKinematic() && (wasActive[i] || bs.rigid->isActive())) WriteBack(bs);
     }
+    seenChanges_ = Transform::changeCount();  // the writes above are already accounted for
     std::vector<PendingEvent> events;
     CollectEvents(events);
     Deliver(events);
@@ -715,33 +735,55 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     float length = std::min(maxDistance, reach + 1.0f);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
 
+    // Bullet's tree finds the candidates; the boxes are tested exactly, in their own frames.
     struct Found {
         float fraction;
         Vector3 normal;
         Collider* collider;
     };
-    struct Callback : btCollisionWorld::RayResultCallback {
+    struct Visitor : btBroadphaseRayCallback {
+        btVector3 from, to;
         bool keepAll = false;
         std::vector<Found> found;
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            const WorldObject* info = InfoOf(r.m_collisionObject);
-            int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            Collider* c = info ? info->ColliderAt(child) : nullptr;
-            if (!c) return m_closestHitFraction;
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            if (keepAll) {
-                found.push_back({r.m_hitFraction, ToVector(n), c});
-                return m_closestHitFraction;
+        void TestBox(const btTransform& x, const btBoxShape* box, Collider* c) {
+            if (!c) return;
+            btVector3 half = box->getHalfExtentsWithMargin();
+            btVector3 a = x.invXform(from), b = x.invXform(to);
+            if (btOutcode(a, half) == 0) return;  // starts inside: not hit
+            btScalar fraction = 1;
+            btVector3 normal;
+            if (!btRayAabb(a, b, -half, half, fraction, normal)) return;
+            if (!keepAll && !found.empty() && fraction >= found[0].fraction) return;
+            Found f{fraction, ToVector(x.getBasis() * -normal), c};  // Bullet's points into the box
+            if (keepAll) found.push_back(f);
+            else found.assign(1, f);
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const WorldObject* info = InfoOf(o);
+            if (!info) return true;
+            const btCollisionShape* shape = o->getCollisionShape();
+            if (shape->isCompound()) {
+                auto* compound = static_cast<const btCompoundShape*>(shape);
+                for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                    TestBox(o->getWorldTransform() * compound->getChildTransform(i),
+                            static_cast<const btBoxShape*>(compound->getChildShape(i)), info->ColliderAt(i));
+            } else if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                TestBox(o->getWorldTransform(), static_cast<const btBoxShape*>(shape), info->ColliderAt(-1));
             }
-            if (found.empty() || r.m_hitFraction < found[0].fraction) found.assign(1, {r.m_hitFraction, ToVector(n), c});
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-            return r.m_hitFraction;
+            return true;
         }
     } callback;
+    callback.from = from;
+    callback.to = to;
     callback.keepAll = all != nullptr;
-    world_->rayTest(from, to, callback);
+    btVector3 rayDir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+        callback.m_rayDirectionInverse[i] = rayDir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / rayDir[i];
+        callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
+    }
+    callback.m_lambda_max = rayDir.dot(to - from);
+    broadphase_->rayTest(from, to, callback);
     if (callback.found.empty()) return false;
 
     std::sort(callback.found.begin(), callback.found.end(),

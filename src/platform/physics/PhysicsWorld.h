@@ -89,6 +89,7 @@ public:
     void BodyChanged(Rigidbody* body);
     void ColliderChanged(Collider* collider);
 
+    // Cheap when nothing changed since the last look.
     void Sync();
     void Step(float dt);
 
@@ -114,6 +115,7 @@ private:
     struct PendingEvent;
     using Pair = std::pair<const detail::WorldObject*, const detail::WorldObject*>;
 
+    void SyncAll();
     static Rigidbody* FindOwner(const Collider* c);
     static Vector3 VelocityOf(const detail::WorldObject* info);
     void SyncCollider(detail::ColliderState& cs);
@@ -146,6 +148,8 @@ private:
     std::vector<std::unique_ptr<detail::BodyState>> bodies_;
     std::vector<std::unique_ptr<detail::ColliderState>> colliders_;
     bool ownersDirty_ = true;
+    bool dirty_ = true;                   // something registered, left or changed settings
+    uint64_t seenChanges_ = 0;            // Transform::changeCount() at the last look
     std::set<Pair> touching_;
     Vector3 gravity_{0, -9.81f, 0};
     uint32_t ignore_[32] = {};

@@ -178,6 +178,8 @@ TEST_F(PhysicsTest, CollidersFollowTheWorldScale) {
 
     crate->transform()->SetLocalScale({-1, 1, 1});  // mirrored labels keep their size
     EXPECT_NEAR(distanceTo(0), 4.5f, 1e-3f);
+    crate->GetComponent<BoxCollider>()->SetCenter({0, 0, -1});
+    EXPECT_NEAR(distanceTo(0), 3.5f, 1e-3f);
     GameObject* holder = GameObject::Create("Holder");
     holder->transform()->SetLocalScale({4, 4, 4});
     creature->transform()->SetParent(holder->transform());  // world scale kept: 1.5
