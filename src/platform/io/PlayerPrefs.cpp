@@ -45,24 +45,26 @@ bool Exec(sqlite3* db, const char* sql) {
     return rc == SQLITE_OK;
 }
 
-// Opens the database and reads every value; false when it is unreadable.
-bool TryOpen(const std::string& path, std::string& why) {
+// Opens the database and reads every value; false when it cannot. `damaged` tells a file that
+// is not a database (or a corrupt one) from one that is only busy or out of reach.
+bool TryOpen(const std::string& path, std::string& why, bool& damaged) {
     Prefs& p = P();
-    if (sqlite3_open_v2(path.c_str(), &p.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    damaged = false;
+    auto failed = [&] {
+        int code = p.db ? sqlite3_errcode(p.db) & 0xff : SQLITE_CANTOPEN;
+        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
         why = p.db ? sqlite3_errmsg(p.db) : "cannot open";
         return false;
-    }
+    };
+    if (sqlite3_open_v2(path.c_str(), &p.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return failed();
     sqlite3_busy_timeout(p.db, 2000);
     if (!Exec(p.db, "PRAGMA journal_mode=WAL") || !Exec(p.db, "PRAGMA synchronous=FULL") ||
-        !Exec(p.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT, value)")) {
-        why = sqlite3_errmsg(p.db);
-        return false;
-    }
+        !Exec(p.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT, value)"))
+        return failed();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(p.db, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(p.db);
-        return false;
-    }
+    if (sqlite3_prepare_v2(p.db, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
+        return failed();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
@@ -75,12 +77,13 @@ bool TryOpen(const std::string& path, std::string& why) {
             p.values[key] = std::string(v ? reinterpret_cast<const char*>(v) : "");
         }
     }
-    sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
-        why = sqlite3_errmsg(p.db);
+        failed();
+        sqlite3_finalize(st);
         p.values.clear();
         return false;
     }
+    sqlite3_finalize(st);
     return true;
 }
 
@@ -98,8 +101,15 @@ void EnsureOpen() {
     std::filesystem::create_directories(p.dir, ec);
     std::string path = PlayerPrefs::databasePath();
     std::string why;
-    if (TryOpen(path, why)) return;
+    bool damaged = false;
+    if (TryOpen(path, why, damaged)) return;
     CloseDb();
+    if (!damaged) {
+        // Busy or out of reach: the file may be fine, so it is left alone.
+        Debug::LogError(Concat("preferences database ", path, " cannot be opened (", why,
+                               "); progress is kept in memory only"));
+        return;
+    }
     // Keep the unreadable file for a person to look at; start with a fresh store.
     std::string aside;
     for (int n = 1;; ++n) {
@@ -110,7 +120,7 @@ void EnsureOpen() {
     for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(path + suffix, aside + suffix, ec);
     Debug::LogError(Concat("preferences database ", path, " could not be read (", why, "); kept it as ", aside,
                            " and started fresh"));
-    if (!TryOpen(path, why)) {
+    if (!TryOpen(path, why, damaged)) {
         CloseDb();
         Debug::LogError(Concat("preferences database ", path, " cannot be created (", why,
                                "); progress is kept in memory only"));

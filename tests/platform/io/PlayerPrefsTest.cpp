@@ -66,6 +66,7 @@ TEST_F(PlayerPrefsTest, UnsavedWritesAreLostButSavedOnesAreNot) {
 
 TEST_F(PlayerPrefsTest, KilledWritersNeverLoseASavedValue) {
     PlayerPrefs::Close();
+    int previous = 0;
     for (int round = 0; round < 25; ++round) {
         int pipefd[2];
         ASSERT_EQ(pipe(pipefd), 0);
@@ -85,7 +86,8 @@ TEST_F(PlayerPrefsTest, KilledWritersNeverLoseASavedValue) {
         close(pipefd[1]);
         usleep(2000 + (round * 7919) % 20000);
         kill(child, SIGKILL);
-        int lastSaved = 0, v;
+        // What the child confirmed; when it confirmed nothing, what the last round left.
+        int lastSaved = previous, v;
         while (read(pipefd[0], &v, sizeof v) == sizeof v) lastSaved = v;
         close(pipefd[0]);
         waitpid(child, nullptr, 0);
@@ -94,9 +96,10 @@ TEST_F(PlayerPrefsTest, KilledWritersNeverLoseASavedValue) {
         PlayerPrefs::SetDataDirectory(dir_);
         int stored = PlayerPrefs::GetInt("counter", 0);
         EXPECT_GE(stored, lastSaved) << "round " << round;
-        EXPECT_LE(stored, lastSaved + 1) << "round " << round;
+        EXPECT_LE(stored, lastSaved + 1) << "round " << round;  // at most one save it had no time to confirm
         EXPECT_EQ(PlayerPrefs::GetString("text"), stored ? "value " + std::to_string(stored) : "");
         EXPECT_TRUE(capture.errors().empty()) << "the database opens cleanly";
+        previous = stored;
         PlayerPrefs::Close();
     }
 }
