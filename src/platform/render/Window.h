@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
     void SwapBuffers();
+    // Makes this window's GL context the current one (the renderer does before drawing).
+    void MakeCurrent();
     // Resizes the window (and Screen) in window units.
     void SetSize(int width, int height);
     // Drawable size in pixels.
@@ -55,6 +58,7 @@ private:
 
     void* window_ = nullptr;
     void* context_ = nullptr;
+    uint32_t contextId_ = 0;
     std::function<void(const void*)> sink_;
     int width_ = 0;
     int height_ = 0;

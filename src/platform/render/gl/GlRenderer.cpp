@@ -121,6 +121,7 @@ void GlRenderer::GatherLighting(const Vector3& viewPosition) {
 }
 
 void GlRenderer::Render() {
+    window_.MakeCurrent();
     ++framesDrawn_;
     stats_ = RenderStats{};
     int screenW = window_.width(), screenH = window_.height();
@@ -381,6 +382,7 @@ bool GlRenderer::Capture(FrameImage& out) {
     if (framesDrawn_ == 0) return false;
     int w = window_.width(), h = window_.height();
     if (w <= 0 || h <= 0) return false;
+    window_.MakeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -91,7 +91,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(static_cast<SDL_Window*>(win->window_), win->context_);
-    gl::GlContext::Began();
+    win->contextId_ = gl::GlContext::Began();
     // Offscreen frames are only read back: waiting for a vertical blank would just slow them.
     SDL_GL_SetSwapInterval(options.vsync && !offscreen ? 1 : 0);
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -101,7 +101,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
-    gl::GlContext::Ended();
+    if (context_) SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), context_);
+    gl::GlContext::Ended(contextId_);
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -136,6 +137,11 @@ void Window::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     SDL_SetWindowSize(static_cast<SDL_Window*>(window_), width, height);
     RefreshSize();
+}
+
+void Window::MakeCurrent() {
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), context_);
+    gl::GlContext::MadeCurrent(contextId_);
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
