@@ -106,7 +106,7 @@ struct ClassInfo {
     std::vector<MethodInfo> methods;
     std::vector<RoutineInfo> routines;
     // Custom value types (curves ...) read and write themselves from a JSON value (an
-    // nlohmann::json behind void*, platform side only).
+    // nlohmann::ordered_json behind void*, platform side only).
     bool (*readJson)(void* dst, const void* json, std::string& error) = nullptr;
     void (*writeJson)(const void* src, void* json) = nullptr;
 
