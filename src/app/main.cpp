@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/Autoplay.h"
 #include "app/Runtime.h"
 #include "platform/core/Debug.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         return error == "help" ? 0 : 2;
     }
     if (options.assetsDir.empty()) options.assetsDir = sk::Runtime::FindAssets(argv[0]);
+    if (options.autoplay) return sk::RunAutoplay(options);
     sk::Runtime runtime(options);
     if (!runtime.Start()) {
         std::fprintf(stderr, "skitter: scene \"%s\" could not be loaded\n", options.scene.c_str());
