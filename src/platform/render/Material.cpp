@@ -80,7 +80,8 @@ std::shared_ptr<Material> Material::FromJsonValue(const void* json, const std::s
         return nullptr;
     };
     reader.report = [&](const std::string& field, const std::string& message) {
-        error += Concat(error.empty() ? "" : "; ", label, field.empty() ? "" : ".", field, ": ", message);
+        error += Concat(error.empty() ? "" : "; ", label, label.empty() ? "" : ": ", field, field.empty() ? "" : ": ",
+                        message);
     };
     reader.ReadRecord(j, *Reflection::Find(typeid(Material)), m.get(), "");
     return m;
@@ -120,7 +121,7 @@ const bool registered = [] {
                                   return Material::LoadFile(file);
                               });
     Resources::RegisterInlineLoader(typeid(Material), [](const void* json, std::string& error) -> std::shared_ptr<void> {
-        auto m = Material::FromJsonValue(json, "material", error);
+        auto m = Material::FromJsonValue(json, "", error);
         return error.empty() ? m : nullptr;
     });
     return true;

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/io/Resources.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "support/EngineFixture.h"
+
+namespace sk {
+namespace {
+
+// Every triangle's winding must agree with its vertices' normals, or back-face culling eats it.
+int WindingDisagreements(const Mesh& m) {
+    int bad = 0;
+    const auto& v = m.vertices();
+    const auto& n = m.normals();
+    const auto& i = m.indices();
+    for (size_t t = 0; t + 2 < i.size(); t += 3) {
+        Vector3 front = Vector3::Cross(v[i[t + 2]] - v[i[t]], v[i[t + 1]] - v[i[t]]);
+        if (front.sqrMagnitude() < 1e-12f) continue;  // degenerate at a pole
+        if (Vector3::Dot(front, n[i[t]] + n[i[t + 1]] + n[i[t + 2]]) <= 0) ++bad;
+    }
+    return bad;
+}
+
+TEST(MeshTest, PrimitivesHaveTheirSizesAndOutwardFrontFaces) {
+    struct Row {
+        const char* name;
+        Vector3 size;
+    };
+    const Row rows[] = {{"box", {1, 1, 1}},      {"sphere", {1, 1, 1}}, {"capsule", {1, 2, 1}},
+                        {"cylinder", {1, 2, 1}}, {"plane", {10, 0, 10}}, {"quad", {1, 1, 0}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto mesh = Resources::Load<Mesh>(std::string("primitive:") + row.name);
+        ASSERT_NE(mesh, nullptr);
+        Vector3 s = mesh->bounds().size();
+        EXPECT_NEAR(s.x, row.size.x, 1e-4f);
+        EXPECT_NEAR(s.y, row.size.y, 1e-4f);
+        EXPECT_NEAR(s.z, row.size.z, 1e-4f);
+        EXPECT_EQ(WindingDisagreements(*mesh), 0);
+        for (size_t k = 0; k < mesh->vertices().size(); ++k)  // normals point away from the middle
+            EXPECT_GE(Vector3::Dot(mesh->normals()[k], mesh->vertices()[k]), -1e-4f);
+    }
+    EXPECT_EQ(Resources::Load<Mesh>("primitive:box"), Mesh::Primitive(PrimitiveType::Cube));
+    EXPECT_EQ(Mesh::Primitive(PrimitiveType::Quad)->normals()[0], Vector3::back);  // faces a camera looking +z
+
+    Debug::Capture log;
+    EXPECT_EQ(Resources::Load<Mesh>("primitive:teapot"), nullptr);
+    EXPECT_TRUE(log.Contains("primitive:teapot"));
+}
+
+TEST(MeshTest, TrianglesNamingMissingVerticesAreDropped) {
+    Debug::Capture log;
+    Mesh m;
+    m.name = "broken";
+    m.Set({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}, {}, {0, 2, 1, 0, 1, 7});
+    EXPECT_EQ(m.indices().size(), 3u);
+    EXPECT_EQ(m.subMeshes().at(0).indexCount, 3u);
+    EXPECT_EQ(m.normals().size(), 3u);
+    EXPECT_EQ(WindingDisagreements(m), 0);
+    EXPECT_TRUE(log.Contains("broken"));
+}
+
+class GltfTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dir_ = test::MakeTempDir("gltf");
+        std::filesystem::create_directories(dir_ + "/assets/Models");
+        Resources::SetRoot(dir_ + "/assets");
+        // One triangle facing +z in glTF's right-handed space, with normals and a material.
+        const float data[18] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+        const uint16_t idx[4] = {0, 1, 2, 0};
+        std::string bin(sizeof(data) + sizeof(idx), '\0');
+        std::memcpy(bin.data(), data, sizeof(data));
+        std::memcpy(bin.data() + sizeof(data), idx, sizeof(idx));
+        std::ofstream(dir_ + "/assets/Models/tri.bin", std::ios::binary) << bin;
+        std::ofstream(dir_ + "/outside.bin", std::ios::binary) << bin;
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        std::filesystem::remove_all(dir_);
+    }
+    void WriteModel(const std::string& name, const std::string& uri) {
+        std::ofstream(dir_ + "/assets/Models/" + name + ".gltf") << R"({
+  "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+  "nodes": [{"mesh": 0, "translation": [2, 0, 0]}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2, "material": 0}]}],
+  "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.2, 0.4, 0.6, 1]}}],
+  "buffers": [{"uri": ")" + uri + R"(", "byteLength": 80}],
+  "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 72}, {"buffer": 0, "byteOffset": 72, "byteLength": 6}],
+  "accessors": [
+    {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},
+    {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 3, "type": "VEC3"},
+    {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}]})";
+    }
+    std::string dir_;
+};
+
+// glTF is right-handed: x is mirrored into our space, and the triangle still faces +z.
+TEST_F(GltfTest, ModelIsMirroredIntoLeftHandedSpaceWithItsMaterial) {
+    WriteModel("tri", "tri.bin");
+    auto mesh = Resources::Load<Mesh>("Models/tri");
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->vertices().size(), 3u);
+    EXPECT_EQ(mesh->vertices()[1], Vector3(-3, 0, 0));  // node at x = 2, vertex at x = 1
+    EXPECT_EQ(mesh->normals()[0], Vector3(0, 0, 1));
+    EXPECT_EQ(WindingDisagreements(*mesh), 0);
+    EXPECT_NEAR(mesh->bounds().min().x, -3, 1e-5f);
+    ASSERT_EQ(mesh->materials.size(), 1u);
+    EXPECT_NEAR(mesh->materials[0]->color.b, 0.6f, 1e-6f);
+}
+
+TEST_F(GltfTest, FilesOutsideTheAssetRootAreRefused) {
+    WriteModel("escape", "../../outside.bin");
+    Debug::Capture log;
+    EXPECT_EQ(Resources::Load<Mesh>("Models/escape"), nullptr);
+    EXPECT_TRUE(log.Contains("outside the asset root"));
+}
+
+}  // namespace
+}  // namespace sk
