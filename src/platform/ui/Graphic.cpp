@@ -16,7 +16,10 @@ void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    if (!rect_) rect_ = GetComponent<RectTransform>();
+    return rect_.get();
+}
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 

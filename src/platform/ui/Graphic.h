@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 
 namespace sk {
@@ -28,6 +29,7 @@ public:
 
 private:
     Color tint_ = Color::white;
+    mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace sk

@@ -20,7 +20,13 @@ SK_COMPONENT(RectTransform, Component) { RectTransformFields::Register(r); }
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    RectTransform* cached = cachedParentRect_.get();
+    if (p != cachedParent_ || !cached) {
+        cachedParent_ = p;
+        cachedParentRect_ = cached = p->gameObject()->GetComponent<RectTransform>();
+    }
+    return cached;
 }
 
 Rect RectTransform::rect() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -69,6 +70,9 @@ private:
     Vector2 sizeDelta_{100, 100};
     mutable bool synced_ = false;
     mutable uint32_t syncedVersion_ = 0;
+    // The parent's rectangle transform, looked up again when the parent changes.
+    mutable Transform* cachedParent_ = nullptr;
+    mutable Ref<RectTransform> cachedParentRect_;
 };
 
 }  // namespace sk

@@ -42,12 +42,21 @@ void Walk(Transform* t, const Rect* clip, bool isRoot,
           const std::function<void(Graphic*, const Rect*)>& visit) {
     GameObject* g = t->gameObject();
     if (!g->activeInHierarchy()) return;
-    if (!isRoot)
-        if (auto* nested = g->GetComponent<Canvas>(); nested && !nested->enabled()) return;
-    for (Graphic* graphic : g->GetComponents<Graphic>())
-        if (graphic->isActiveAndEnabled()) visit(graphic, clip);
+    // One look at each component: this runs for every widget several times a frame.
+    ScrollRect* scroll = nullptr;
+    for (auto& c : g->components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(b)) {
+            if (graphic->isActiveAndEnabled()) visit(graphic, clip);
+        } else if (auto* s = dynamic_cast<ScrollRect*>(b)) {
+            scroll = s;
+        } else if (auto* nested = dynamic_cast<Canvas*>(b); nested && !isRoot && !nested->enabled()) {
+            return;
+        }
+    }
     Rect inner;
-    if (auto* scroll = g->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled() && scroll->viewRect()) {
+    if (scroll && scroll->isActiveAndEnabled() && scroll->viewRect()) {
         Rect view = ScreenBounds(scroll->viewRect());
         inner = clip ? Intersect(*clip, view) : view;
         clip = &inner;
@@ -58,12 +67,14 @@ void Walk(Transform* t, const Rect* clip, bool isRoot,
 }  // namespace
 
 UiSystem::UiSystem() {
+    EventSystem::Reset();
     Engine::AddSystem(this);
     Input::SetPointerOverWidgetQuery([](int pointerId) { return EventSystem::IsPointerOverGameObject(pointerId); });
     painter_ = UiDrawList::AddPainter([](UiDrawList& list) { Paint(list); });
 }
 
 UiSystem::~UiSystem() {
+    EventSystem::Reset();
     Engine::RemoveSystem(this);
     Input::SetPointerOverWidgetQuery(nullptr);
     UiDrawList::RemovePainter(painter_);
