@@ -36,7 +36,8 @@ void Bullet::Update() {
     t->SetPosition(hit.point);
     isMove = false;
 
-    if (struck->CompareTag(Tag::WORM)) {
+    struckLiveWorm_ = struck->CompareTag(Tag::WORM);
+    if (struckLiveWorm_) {
         t->SetPosition(t->position() + t->forward() * 0.1f);
         if (Worm* worm = struck->GetComponentInChildren<Worm>()) worm->Death();
         t->SetPosition(struck->transform()->position() - t->forward() * 0.05f);
@@ -59,5 +60,7 @@ void Bullet::Update() {
     Effect();
     Expression(struck);
 }
+
+bool Bullet::StruckWorm(GameObject* target) const { return struckLiveWorm_ || target->CompareTag(Tag::WORM); }
 
 }  // namespace sk

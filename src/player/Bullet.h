@@ -19,6 +19,13 @@ public:
     // Called once at the impact, in this order.
     virtual void Effect() {}
     virtual void Expression(GameObject* target) {}
+
+protected:
+    // Whether the impact struck a live creature: its tag changes as it dies, before Expression.
+    bool StruckWorm(GameObject* target) const;
+
+private:
+    bool struckLiveWorm_ = false;
 };
 
 }  // namespace sk

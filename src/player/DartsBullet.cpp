@@ -45,7 +45,7 @@ void DartsBullet::Effect() {
 
 void DartsBullet::Expression(GameObject* target) {
     Transform* self = transform();
-    if (!target->CompareTag(Tag::WORM)) {
+    if (!StruckWorm(target)) {
         if (!target->CompareTag(Tag::SCENE)) self->SetParent(target->transform(), true);
         if (auto* body = target->GetComponentInChildren<Rigidbody>())
             body->AddForce((target->transform()->position() - self->position()).normalized() * 150);

@@ -10,51 +10,10 @@
 namespace sk::test {
 namespace {
 
-// A floor wave of `spiders` creatures ahead of the viewpoint; "hidden" puts a cupboard wave first.
-std::string Region(int spiders, bool hidden = false, int waves = 1) {
-  std::string floorWave = R"({ "name": "Wave_N", "components": [ { "type": "SpiderPath", "endTime": 120, "pathNodes": ["Region_1/Wave_N/Floor"] } ],
-      "children": [ { "name": "Floor", "position": [0, 0, 3],
-        "components": [ { "type": "PathNode", "pathNodeType": "Plane", "spiderCount": COUNT, "distanceFollow": 6 } ],
-        "children": [ { "name": "P0", "position": [-0.1, 0, 0] }, { "name": "P1", "position": [0.1, 0, 0] },
-                      { "name": "P2", "position": [0, 0, 0.1] } ] } ] })";
-  std::string hiddenWave = R"({ "name": "Hidden", "components": [ { "type": "SpiderPath", "endTime": 120,
-        "outLinePlace": "Region_1/Cupboard/Inside", "viewNode": "Region_1/CupboardView", "pathNodes": ["Region_1/Hidden/Node"] } ],
-      "children": [ { "name": "Node", "components": [ { "type": "PathNode", "pathNodeType": "Plane", "spiderCount": 1 } ],
-        "children": [ { "name": "P0", "position": [1, 0.02, 2.5] }, { "name": "P1", "position": [1, 0, 1.6] },
-                      { "name": "P2", "position": [0.2, 0, 1.6] } ] } ] })";
-  std::string paths, children;
-  if (hidden) {
-    paths += R"("Region_1/Hidden",)";
-    children += hiddenWave + ",";
-  }
-  for (int w = 0; w < waves; ++w) {
-    std::string wave = floorWave;
-    for (size_t at; (at = wave.find("Wave_N")) != std::string::npos;) wave.replace(at, 6, "Wave_" + std::to_string(w));
-    wave.replace(wave.find("COUNT"), 5, std::to_string(spiders));
-    paths += "\"Region_1/Wave_" + std::to_string(w) + "\",";
-    children += wave + ",";
-  }
-  paths.pop_back();
-  return R"({ "name": "Region_1",
-  "components": [ { "type": "Region", "cameraPos": ["Region_1/View_0", "Region_1/View_1", "Region_1/View_2"],
-                    "spiderPaths": [)" + paths + R"(] } ],
-  "children": [
-    { "name": "Ground", "tag": "scene", "position": [0, -0.05, 0], "components": [ { "type": "BoxCollider", "size": [20, 0.1, 20] } ] },
-    { "name": "View_0", "position": [0, 2.87, 0], "rotation": [40, 0, 0] },
-    { "name": "View_1", "position": [0, 2.87, 0.5], "rotation": [40, 0, 0] },
-    { "name": "View_2", "position": [0, 2.87, 1], "rotation": [40, 0, 0] },
-    { "name": "CupboardView", "position": [0.6, 1.6, 0.8], "rotation": [15, 20, 0] },
-    { "name": "Cupboard", "tag": "conceal_place", "position": [1, 0.5, 2.5],
-      "components": [ { "type": "BoxCollider", "size": [0.8, 1, 0.6] }, { "type": "Outline" } ],
-      "children": [ { "name": "Inside", "position": [0, -0.3, 0] } ] },
-    { "name": "Box", "position": [-1.5, 0.5, 2.5], "components": [ { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] } ] },
-    )" + children.substr(0, children.size() - 1) + "] }";
-}
-
 using GameManagerSearchTest = HuntLevelFixture;
 
 TEST_F(GameManagerSearchTest, DragTurnsTheViewWithinItsLimits) {
-    UseRegion(Region(1));
+    UseRegion(FloorRegion(1));
     GameManager* gm = StartLevel();
     ASSERT_NE(gm, nullptr);
     gm->gp = GamePhase::Start;
@@ -93,7 +52,7 @@ TEST_F(GameManagerSearchTest, DragTurnsTheViewWithinItsLimits) {
 }
 
 TEST_F(GameManagerSearchTest, IndicatorPointsAtATargetOutOfViewButNotBehind) {
-    UseRegion(Region(1));
+    UseRegion(FloorRegion(1));
     GameManager* gm = StartLevel();
     ASSERT_NE(gm, nullptr);
     Transform* cam = Camera::main()->transform();
@@ -121,7 +80,7 @@ TEST_F(GameManagerSearchTest, IndicatorPointsAtATargetOutOfViewButNotBehind) {
 }
 
 TEST_F(GameManagerSearchTest, WhenOneOfTwoDiesTheOtherBecomesTheTargetHalfASecondLater) {
-    UseRegion(Region(2));
+    UseRegion(FloorRegion(2));
     GameManager* gm = StartSearch();
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Play; }, 5));  // both in view
@@ -140,7 +99,7 @@ TEST_F(GameManagerSearchTest, WhenOneOfTwoDiesTheOtherBecomesTheTargetHalfASecon
 
 TEST_F(GameManagerSearchTest, LastDeathWinsAtOnceAtTheFirstViewpointElseASecondLater) {
     for (int waves : {1, 2}) {
-        UseRegion(Region(1, false, waves));
+        UseRegion(FloorRegion(1, false, waves));
         GameManager* gm = StartSearch();
         ASSERT_NE(gm, nullptr);
         for (int w = 0; w < waves; ++w) {
@@ -163,7 +122,7 @@ TEST_F(GameManagerSearchTest, LastDeathWinsAtOnceAtTheFirstViewpointElseASecondL
 }
 
 TEST_F(GameManagerSearchTest, HiddenCreatureWaveFliesToTheHidingPlaceAndWaitsForATapOnIt) {
-    UseRegion(Region(1, true));
+    UseRegion(FloorRegion(1, true));
     GameManager* gm = StartLevel();
     ASSERT_NE(gm, nullptr);
     gm->GameStartClick();
@@ -191,7 +150,7 @@ TEST_F(GameManagerSearchTest, HiddenCreatureWaveFliesToTheHidingPlaceAndWaitsFor
 }
 
 TEST_F(GameManagerSearchTest, FlightToAMovingPoseEndsOnItsLastPoseThenChecks) {
-    UseRegion(Region(1));
+    UseRegion(FloorRegion(1));
     GameManager* gm = StartLevel();
     ASSERT_NE(gm, nullptr);
     GameObject* pose = GameObject::Create("Pose");

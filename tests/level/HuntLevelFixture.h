@@ -14,6 +14,47 @@
 
 namespace sk::test {
 
+// A floor wave of `spiders` creatures ahead of the viewpoint; "hidden" puts a cupboard wave first.
+inline std::string FloorRegion(int spiders, bool hidden = false, int waves = 1) {
+  std::string floorWave = R"({ "name": "Wave_N", "components": [ { "type": "SpiderPath", "endTime": 120, "pathNodes": ["Region_1/Wave_N/Floor"] } ],
+      "children": [ { "name": "Floor", "position": [0, 0, 3],
+        "components": [ { "type": "PathNode", "pathNodeType": "Plane", "spiderCount": COUNT, "distanceFollow": 6 } ],
+        "children": [ { "name": "P0", "position": [-0.1, 0, 0] }, { "name": "P1", "position": [0.1, 0, 0] },
+                      { "name": "P2", "position": [0, 0, 0.1] } ] } ] })";
+  std::string hiddenWave = R"({ "name": "Hidden", "components": [ { "type": "SpiderPath", "endTime": 120,
+        "outLinePlace": "Region_1/Cupboard/Inside", "viewNode": "Region_1/CupboardView", "pathNodes": ["Region_1/Hidden/Node"] } ],
+      "children": [ { "name": "Node", "components": [ { "type": "PathNode", "pathNodeType": "Plane", "spiderCount": 1 } ],
+        "children": [ { "name": "P0", "position": [1, 0.02, 2.5] }, { "name": "P1", "position": [1, 0, 1.6] },
+                      { "name": "P2", "position": [0.2, 0, 1.6] } ] } ] })";
+  std::string paths, children;
+  if (hidden) {
+    paths += R"("Region_1/Hidden",)";
+    children += hiddenWave + ",";
+  }
+  for (int w = 0; w < waves; ++w) {
+    std::string wave = floorWave;
+    for (size_t at; (at = wave.find("Wave_N")) != std::string::npos;) wave.replace(at, 6, "Wave_" + std::to_string(w));
+    wave.replace(wave.find("COUNT"), 5, std::to_string(spiders));
+    paths += "\"Region_1/Wave_" + std::to_string(w) + "\",";
+    children += wave + ",";
+  }
+  paths.pop_back();
+  return R"({ "name": "Region_1",
+  "components": [ { "type": "Region", "cameraPos": ["Region_1/View_0", "Region_1/View_1", "Region_1/View_2"],
+                    "spiderPaths": [)" + paths + R"(] } ],
+  "children": [
+    { "name": "Ground", "tag": "scene", "position": [0, -0.05, 0], "components": [ { "type": "BoxCollider", "size": [20, 0.1, 20] } ] },
+    { "name": "View_0", "position": [0, 2.87, 0], "rotation": [40, 0, 0] },
+    { "name": "View_1", "position": [0, 2.87, 0.5], "rotation": [40, 0, 0] },
+    { "name": "View_2", "position": [0, 2.87, 1], "rotation": [40, 0, 0] },
+    { "name": "CupboardView", "position": [0.6, 1.6, 0.8], "rotation": [15, 20, 0] },
+    { "name": "Cupboard", "tag": "conceal_place", "position": [1, 0.5, 2.5],
+      "components": [ { "type": "BoxCollider", "size": [0.8, 1, 0.6] }, { "type": "Outline" } ],
+      "children": [ { "name": "Inside", "position": [0, -0.3, 0] } ] },
+    { "name": "Box", "position": [-1.5, 0.5, 2.5], "components": [ { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] } ] },
+    )" + children.substr(0, children.size() - 1) + "] }";
+}
+
 class HuntLevelFixture : public PlaySceneFixture {
 protected:
     void SetUp() override {
