@@ -61,6 +61,18 @@ TEST_F(EventSystemTest, ClicksGoToTheTopMostRaycastTarget) {
     Tap({420, 640});
     EXPECT_EQ(back, 2);
     EXPECT_EQ(front, 1);
+
+    // A canvas with a higher sorting order is above the first one, whatever the creation order.
+    GameObject* popup = MakeCanvas("Popup");
+    int top = 0;
+    MakeButton("Over", popup, {0, 0}, {100, 100}, &top);
+    popup->GetComponent<Canvas>()->sortingOrder = 1;
+    canvas->GetComponent<Canvas>()->sortingOrder = 2;
+    Tap({360, 640});
+    EXPECT_EQ(back, 3);
+    popup->GetComponent<Canvas>()->sortingOrder = 3;
+    Tap({360, 640});
+    EXPECT_EQ(top, 1);
 }
 
 TEST_F(EventSystemTest, PressReleaseAndClickRules) {
