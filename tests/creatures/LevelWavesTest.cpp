@@ -39,7 +39,9 @@ TEST_F(LevelWavesTest, EveryWaveIsPlacedWalksAndIsClearedInTurn) {
         for (auto& c : created) {
             Worm* w = c->GetComponent<Worm>();
             EXPECT_EQ(w->pathNodeType, wave.surface);
-            if (wave.surface == PathNodeType::Wall) EXPECT_EQ(c->layer(), Layer::WALL_SPIDER);
+            if (wave.surface == PathNodeType::Wall) {
+                EXPECT_EQ(c->layer(), Layer::WALL_SPIDER);
+            }
             start.push_back(c->transform()->position());
         }
 

@@ -119,7 +119,9 @@ TEST_F(PathNodeTest, SurfaceDecidesThePhysicsSetUp) {
         auto* rb = worm->GetComponentInChildren<Rigidbody>(true);
         EXPECT_EQ(rb->useGravity(), c.gravity) << static_cast<int>(c.type);
         EXPECT_EQ(worm->layer(), c.layer) << static_cast<int>(c.type);
-        if (c.type != PathNodeType::Sky) EXPECT_EQ(rb->constraints(), c.constraints) << static_cast<int>(c.type);
+        if (c.type != PathNodeType::Sky) {
+            EXPECT_EQ(rb->constraints(), c.constraints) << static_cast<int>(c.type);
+        }
         EXPECT_EQ(worm->GetComponent<Worm>()->pathNodeType, c.type);
     }
 }
