@@ -1,11 +1,13 @@
 #include "player/DartsBullet.h"
 
+#include "creatures/Rubbish.h"
 #include "creatures/Tag.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/services/Destructible.h"
 #include "player/Effect.h"
 
 namespace sk {
@@ -49,6 +51,10 @@ void DartsBullet::Expression(GameObject* target) {
         if (!target->CompareTag(Tag::SCENE)) self->SetParent(target->transform(), true);
         if (auto* body = target->GetComponentInChildren<Rigidbody>())
             body->AddForce((target->transform()->position() - self->position()).normalized() * 150);
+    }
+    if (auto* destructible = target->GetComponent<Destructible>()) {
+        destructible->Activate();
+        if (!target->GetComponent<Rubbish>()) target->AddComponent<Rubbish>()->Delete();
     }
     if (auto* body = target->GetComponent<Rigidbody>()) body->AddForce(self->forward() * 100);
 }

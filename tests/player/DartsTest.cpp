@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/services/Destructible.h"
+#include "creatures/Rubbish.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/Darts.h"
 #include "player/DartsBullet.h"
@@ -108,6 +110,16 @@ TEST_F(DartsTest, ADartSticksToAPropAndPushesItButNotToTheRoom) {
     ASSERT_NE(second, dart);
     ASSERT_TRUE(StepUntil([&] { return !second->isMove; }, 2));
     EXPECT_EQ(second->transform()->parent(), nullptr);
+}
+
+TEST_F(DartsTest, ADestructiblePropBreaksAndShrinksAway) {
+    GameObject* prop = Prop(Tag::OBSTACLE, darts->transform()->position() + Vector3(0, 0, 3), true);
+    auto* destructible = prop->AddComponent<Destructible>();
+    darts->Attack(prop->transform()->position());
+    DartsBullet* dart = LastDart();
+    ASSERT_TRUE(StepUntil([&] { return !dart->isMove; }, 2));
+    EXPECT_TRUE(destructible->activated());
+    EXPECT_EQ(prop->GetComponents<Rubbish>().size(), 1u);
 }
 
 TEST_F(DartsTest, AThrowThatNeverLandsShrinksAwayAfterSevenSeconds) {
