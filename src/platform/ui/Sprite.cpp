@@ -6,13 +6,15 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
 #include "platform/io/Resources.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/Texture.h"
 
 namespace sk {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    Resources::RegisterLoader(typeid(Sprite), {".png"}, [](const std::string& file, const std::string& path) {
+    // A picture, or a render texture document (a camera's picture): through the store's texture
+    // cache, so that an image and a camera naming the same asset share one texture.
+    Resources::RegisterLoader(typeid(Sprite), {".png", ".jpg", ".json"}, [](const std::string& file, const std::string& path) {
         return std::static_pointer_cast<void>(Sprite::LoadFile(file, path));
     });
     return true;
@@ -57,14 +59,15 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 }
 
 std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& file, const std::string& name) {
-    auto texture = Texture2D::LoadFile(file);
+    bool document = std::filesystem::path(file).extension() == ".json";
+    auto texture = Resources::Load<Texture>(name);
     if (!texture) {
         Debug::LogError(Concat("sprite \"", name, "\": cannot read the picture ", file));
         return nullptr;
     }
     auto sprite = Create(texture);
     sprite->name = name;
-    ReadSidecar(file, *sprite);
+    if (!document) ReadSidecar(file, *sprite);
     return sprite;
 }
 

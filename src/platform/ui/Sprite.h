@@ -12,8 +12,8 @@ class Texture;
 
 // A picture for interface images: a rectangle of a texture. Loaded from a PNG in the resource
 // store (Resources::Load<Sprite>("WormSprites/spider")); a sidecar "<name>.json" next to it may
-// give the slicing border in pixels, {"border": [left, bottom, right, top]}. A sprite can also
-// show a render texture (a camera's picture in a panel).
+// give the slicing border in pixels, {"border": [left, bottom, right, top]}. A render texture
+// document loads as a sprite too, showing a camera's picture in a panel.
 class Sprite {
 public:
     std::string name;
