@@ -1,0 +1,58 @@
+#include "player/Player.h"
+
+#include "level/HuntLevelFixture.h"
+#include "platform/input/Screen.h"
+#include "player/Hand.h"
+
+namespace sk::test {
+namespace {
+
+class PlayerTest : public HuntLevelFixture {
+protected:
+    void SetUp() override {
+        HuntLevelFixture::SetUp();
+        UseRegion(FloorRegion(1));
+        gm = StartLevel();
+        ASSERT_NE(gm, nullptr);
+        player = gm->player;
+        player->InitArms();
+    }
+    Vector2 Crosshair() const {
+        Vector3 p = player->collimator->transform()->position();
+        return Vector2(p.x, p.y);
+    }
+
+    GameManager* gm = nullptr;
+    Player* player = nullptr;
+};
+
+TEST_F(PlayerTest, ClickSchemeAimsAtTheTouchAndFiresNothingWhileLoading) {
+    player->ShowArms();
+    player->ControlStart(Vector2(100, 200));
+    EXPECT_EQ(player->playerState, PlayerState::Loading);
+    EXPECT_EQ(player->hand->atkPos, Vector3(100, 200, 0));
+    player->ControlStart(Vector2(300, 400));
+    EXPECT_EQ(player->hand->atkPos, Vector3(100, 200, 0));
+}
+
+TEST_F(PlayerTest, JoystickCrosshairFollowsDragsButNotJumpsAndStaysOnScreen) {
+    player->moveType = MoveType::Rocker;
+    player->ShowArms();
+    Step();
+    ASSERT_TRUE(player->collimator->activeInHierarchy());
+    Vector2 start = Crosshair();
+
+    player->ControlStart(Vector2(100, 100));
+    player->ControlMove(Vector2(100, 400));  // a 300 pixel jump: a new finger
+    EXPECT_EQ(Crosshair(), start);
+    player->ControlMove(Vector2(100, 600));
+    EXPECT_EQ(Crosshair(), start + Vector2(0, 200));
+
+    for (int i = 1; i <= 10; ++i) player->ControlMove(Vector2(100 + 200 * i, 600));
+    EXPECT_FLOAT_EQ(Crosshair().x, static_cast<float>(Screen::width()));
+    // Shots in this scheme go to the crosshair, wherever the finger is.
+    EXPECT_EQ(Vector2(player->hand->atkPos), start);
+}
+
+}  // namespace
+}  // namespace sk::test
