@@ -64,12 +64,16 @@ void Walk(Transform* t, const Rect* clip, bool isRoot,
     for (Transform* child : t->children()) Walk(child, clip, false, visit);
 }
 
+void AnswerPointerQuestions() {
+    Input::SetPointerOverWidgetQuery([](int pointerId) { return EventSystem::IsPointerOverGameObject(pointerId); });
+}
+
 }  // namespace
 
 UiSystem::UiSystem() {
     EventSystem::Reset();
     Engine::AddSystem(this);
-    Input::SetPointerOverWidgetQuery([](int pointerId) { return EventSystem::IsPointerOverGameObject(pointerId); });
+    AnswerPointerQuestions();
     painter_ = UiDrawList::AddPainter([](UiDrawList& list) { Paint(list); });
 }
 
@@ -80,7 +84,10 @@ UiSystem::~UiSystem() {
     UiDrawList::RemovePainter(painter_);
 }
 
-void UiSystem::OnFrameBegin() { UpdateLayout(); }
+void UiSystem::OnFrameBegin() {
+    AnswerPointerQuestions();  // again: Input::Reset forgets who answers
+    UpdateLayout();
+}
 
 void UiSystem::OnAnimate() {
     UpdateLayout();
