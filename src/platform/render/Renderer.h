@@ -44,6 +44,8 @@ public:
     virtual void Render() = 0;
     // The last frame drawn; false when there is none.
     virtual bool Capture(FrameImage& out) = 0;
+    // Blocks until everything asked of the GPU is drawn (benchmarks, timing a frame).
+    virtual void WaitIdle() {}
     // The last frame drawn, as a PNG file; false (with a log line) when there is none.
     bool SaveScreenshot(const std::string& path);
     const RenderStats& stats() const { return stats_; }

@@ -378,6 +378,11 @@ void GlRenderer::DrawOutlines(const GlView& view) {
     glBindVertexArray(0);
 }
 
+void GlRenderer::WaitIdle() {
+    window_.MakeCurrent();
+    glFinish();
+}
+
 bool GlRenderer::Capture(FrameImage& out) {
     if (framesDrawn_ == 0) return false;
     int w = window_.width(), h = window_.height();

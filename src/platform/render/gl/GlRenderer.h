@@ -32,6 +32,7 @@ public:
 
     void Render() override;
     bool Capture(FrameImage& out) override;
+    void WaitIdle() override;
 
 private:
     struct DrawItem {
