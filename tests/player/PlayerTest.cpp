@@ -2,6 +2,7 @@
 
 #include "level/HuntLevelFixture.h"
 #include "platform/input/Screen.h"
+#include "player/Darts.h"
 #include "player/Hand.h"
 
 namespace sk::test {
@@ -52,6 +53,25 @@ TEST_F(PlayerTest, JoystickCrosshairFollowsDragsButNotJumpsAndStaysOnScreen) {
     EXPECT_FLOAT_EQ(Crosshair().x, static_cast<float>(Screen::width()));
     // Shots in this scheme go to the crosshair, wherever the finger is.
     EXPECT_EQ(Vector2(player->hand->atkPos), start);
+}
+
+TEST_F(PlayerTest, RewardLevelForcesItsWeaponUntilItHasBeenPlayed) {
+    // Weapon 1 is the scene's darts, weapon 2 a second darts weapon standing in for another kind.
+    UseConfig(ConfigText({{"levels", R"([{"id": 1, "levelId": 1}, {"id": 2, "levelId": 1}])"},
+                          {"armsDatas", R"([{"id": 1, "name": "Darts"}, {"id": 2, "name": "Other"}])"},
+                          {"insertLevels", R"([{"id": 50, "levelId": 1, "Arms": 1, "level": 2}])"}}));
+    PlayerPrefs::SetInt("Level", 2);
+    PlayerPrefs::SetString("arms_use", "Other");
+    for (int played : {0, 1}) {
+        PlayerPrefs::SetInt("reward_level2", played);
+        gm = StartLevel();
+        ASSERT_NE(gm, nullptr);
+        player = gm->player;
+        GameObject* other = GameObject::Create("Other", player->ArmsArray[0]->transform()->parent());
+        player->ArmsArray.push_back(other->AddComponent<Darts>());
+        player->InitArms();
+        EXPECT_EQ(player->arms(), played ? player->ArmsArray[1].get() : player->ArmsArray[0].get()) << played;
+    }
 }
 
 }  // namespace
