@@ -331,7 +331,8 @@ Coroutine GameManager::NextSpiderCoroutine() {
         player->HideArms();
         cameraFollow->cameraState = CameraState::Nothing;
         ResetCamera();
-        StartCoroutine(cameraFollow->GoToPositionAndRotation(path->viewNode ? path->viewNode->transform() : nullptr));
+        if (path->viewNode) StartCoroutine(cameraFollow->GoToPositionAndRotation(path->viewNode->transform()));
+        else Debug::LogError(Concat(path->gameObject()->name(), ": SpiderPath.viewNode is not set on a hidden-creature wave"));
         co_await WaitForSeconds(1);
         SDKManager::ShowInterstitialAd("interstitial_ingame", curLevel, true);
         co_return;

@@ -119,7 +119,7 @@ void Player::HideArms() {
 void Player::ControlStart(Vector2 pos) {
     Arms* w = arms();
     Vector2 aim = moveType == MoveType::Rocker ? CollimatorPos() : pos;
-    if (playerState != PlayerState::Loading && w && w->gameObject()->activeInHierarchy()) {
+    if (playerState != PlayerState::Loading && w && hand && w->gameObject()->activeInHierarchy()) {
         // The joystick scheme throws the bomb when the finger lifts.
         if (w->IsKind("Boomb") && moveType == MoveType::Rocker) {
             lastMouseClickPos = pos;
@@ -172,7 +172,7 @@ void Player::ControlEnd(Vector2 pos) {
         if (AudioManager::instance) AudioManager::instance->StopSrcArms();
     }
     if (playerState == PlayerState::Loading || !w->gameObject()->activeInHierarchy()) return;
-    if (w->IsKind("Boomb") && moveType == MoveType::Rocker) {
+    if (w->IsKind("Boomb") && moveType == MoveType::Rocker && hand) {
         Vector2 aim = CollimatorPos();
         playerState = PlayerState::Loading;
         w->SetIsCanAtk(false);
