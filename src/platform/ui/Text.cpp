@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
 
@@ -72,8 +73,10 @@ void Text::Draw(UiDrawList& list, float alpha) const {
     if (!font.loaded()) return;
     TextLayout layout = Layout();
     Matrix4x4 m = transform()->localToWorldMatrix();
-    // Rasterised at the size the text has on screen, so it stays sharp on any canvas scale.
-    float pixelsPerUnit = std::abs(transform()->lossyScale().x);
+    // Rasterised at the canvas's scale, so it stays sharp on any screen; a text that an animation
+    // scales is stretched rather than rasterised again at every size it passes through.
+    Canvas* host = canvas();
+    float pixelsPerUnit = host ? host->rootCanvas()->scaleFactor() : std::abs(transform()->lossyScale().x);
     if (pixelsPerUnit <= 0) return;
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
     float unit = static_cast<float>(pixelSize) / static_cast<float>(fontSize);
