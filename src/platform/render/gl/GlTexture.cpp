@@ -26,11 +26,13 @@ GlTexture* GlTexture::Of(const Texture& texture) {
 }
 
 void GlTexture::ApplySampling(const Texture& texture) {
-    int filter = static_cast<int>(texture.filterMode), wrap = static_cast<int>(texture.wrapMode);
+    int filter = static_cast<int>(texture.filterMode) * 2 + (mipmaps_ ? 1 : 0);
+    int wrap = static_cast<int>(texture.wrapMode);
     if (filter == filter_ && wrap == wrap_) return;
     GLint f = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint w = texture.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    GLint minF = !mipmaps_ ? f : (texture.filterMode == FilterMode::Point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minF);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
@@ -57,6 +59,10 @@ void GlTexture::Upload(const Texture2D& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), alpha ? GL_RED : GL_RGBA,
                         GL_UNSIGNED_BYTE, texture.pixels().data());
     }
+    // Images shown smaller than their size (sprites on a small screen, textures far away) need
+    // mipmaps; glyph atlases change often and are drawn at their size.
+    mipmaps_ = !alpha;
+    if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     revision_ = texture.revision();
 }
 
@@ -80,11 +86,12 @@ bool GlTexture::Bind(const Texture& texture, int unit) {
     GlTexture* gt = Of(texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, gt->tex_);
-    gt->ApplySampling(texture);
     if (auto* t2 = dynamic_cast<const Texture2D*>(&texture)) {
         if (gt->revision_ != t2->revision()) gt->Upload(*t2);
+        gt->ApplySampling(texture);
         return false;
     }
+    gt->ApplySampling(texture);
     if (auto* rt = dynamic_cast<const RenderTexture*>(&texture)) {
         if (gt->revision_ != rt->revision()) {
             GLint current = 0;  // allocating binds the texture's framebuffer: keep the one in use

@@ -34,6 +34,7 @@ private:
     uint32_t revision_ = 0;
     uint32_t generation_ = 0;
     int filter_ = -1, wrap_ = -1;
+    bool mipmaps_ = false;
     int width_ = 0, height_ = 0, format_ = -1;
 };
 
