@@ -34,6 +34,7 @@ constexpr int kFinger = 0;
 constexpr float kTapInterval = 0.35f;     // seconds between shots or presses
 constexpr float kLevelTimeout = 300.0f;   // a level that takes longer counts as stuck
 constexpr float kMaxDragStep = 120.0f;    // pixels per frame, well under the drag re-anchor jump
+constexpr float kPanelSettle = 0.6f;      // seconds a panel takes to pop in
 
 struct LevelRecord {
     int level = 0;
@@ -76,7 +77,7 @@ public:
         if (WatchAdvertisement()) return true;
         GameManager* gm = GameManager::instance.get();
         if (!gm) return true;
-        if (gm != game_) BeginGame(gm);
+        if (game_.get() != gm) BeginGame(gm);
         if (now_ - gameStarted_ > kLevelTimeout) {
             std::fprintf(stderr, "autoplay: level %d is stuck (phase %d); giving up\n", gm->curLevel,
                          static_cast<int>(gm->gp));
@@ -132,9 +133,8 @@ private:
 
     void Prepare() {
         Vector2 p;
-        if (WidgetPoint("RewardPanel/Panel/Box/AdButton", p) || WidgetPoint("StartButton", p)) {
-            if (Ready()) Tap(p);
-        }
+        if (Settled("RewardPanel/Panel") && WidgetPoint("RewardPanel/Panel/Box/AdButton", p) && Ready()) Tap(p);
+        else if (Settled("StartButton") && WidgetPoint("StartButton", p) && Ready()) Tap(p);
     }
 
     // Turns the view towards the target with drags: a drag to the right turns the view left, a
@@ -142,8 +142,9 @@ private:
     void Search(GameManager* gm) {
         MarkPlayStarted();
         Camera* cam = Camera::main();
-        if (!cam || !gm->spider) return;
-        Vector3 v = cam->WorldToViewportPoint(gm->spider->transform()->position());
+        GameObject* target = Target(gm);
+        if (!cam || !target) return;
+        Vector3 v = cam->WorldToViewportPoint(target->transform()->position());
         float dx, dy;
         if (v.z <= 0) {
             dx = -kMaxDragStep;  // behind: keep turning one way
@@ -169,8 +170,9 @@ private:
         EndDrag();
         MarkPlayStarted();
         Camera* cam = Camera::main();
-        if (!cam || !gm->spider || !Ready()) return;
-        Vector3 s = cam->WorldToScreenPoint(gm->spider->transform()->position() + Vector3(0, 0.03f, 0));
+        GameObject* target = Target(gm);
+        if (!cam || !target || !Ready()) return;
+        Vector3 s = cam->WorldToScreenPoint(target->transform()->position() + Vector3(0, 0.03f, 0));
         if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > Screen::width() || s.y > Screen::height()) return;
         Tap(Vector2(s.x, s.y));
         ++record_.shots;
@@ -197,17 +199,20 @@ private:
         if (ObjectShown("SettlementPanel/Victory") || ObjectShown("UnlockPanel")) {
             if (!recorded_) Record("won");
             if (!Ready()) return;
-            if (WidgetPoint("UnlockPanel/Box/ContinueButton", p)) {
-                Tap(p);
-            } else if (!triedAd_ && WidgetPoint("SettlementPanel/Victory/AdButton", p)) {
-                triedAd_ = true;
-                Tap(p);
-            } else if (WidgetPoint("SettlementPanel/Victory/CollectButton", p)) {
-                Tap(p);
+            if (Settled("UnlockPanel")) {
+                if (WidgetPoint("UnlockPanel/Box/ContinueButton", p)) Tap(p);
+            } else if (Settled("SettlementPanel/Victory")) {
+                // The tripled payout first; the plain one when no advertisement came.
+                if (!triedAd_ && WidgetPoint("SettlementPanel/Victory/AdButton", p)) {
+                    triedAd_ = true;
+                    Tap(p);
+                } else if (WidgetPoint("SettlementPanel/Victory/CollectButton", p)) {
+                    Tap(p);
+                }
             }
-        } else if (WidgetPoint("SettlementPanel/Fail/RetryButton", p)) {
+        } else if (ObjectShown("SettlementPanel/Fail")) {
             if (!recorded_) Record("lost");
-            if (Ready()) Tap(p);
+            if (Settled("SettlementPanel/Fail") && WidgetPoint("SettlementPanel/Fail/RetryButton", p) && Ready()) Tap(p);
         }
     }
 
@@ -246,6 +251,19 @@ private:
         if (playStarted_ < 0) playStarted_ = now_;
     }
 
+    // The creature to look for or shoot: the current target while it is one of the wave's live
+    // creatures, else the first of them (a hidden creature's wave keeps a stand-in as target).
+    static GameObject* Target(GameManager* gm) {
+        GameObject* current = gm->spider.get();
+        GameObject* first = nullptr;
+        for (const auto& s : gm->spiders) {
+            if (!s) continue;
+            if (s.get() == current) return current;
+            if (!first) first = s.get();
+        }
+        return first ? first : current;
+    }
+
     static float Clamp(float v) { return v > kMaxDragStep ? kMaxDragStep : (v < -kMaxDragStep ? -kMaxDragStep : v); }
 
     static bool IsUnder(GameObject* g, GameObject* root) {
@@ -255,6 +273,16 @@ private:
     }
 
     bool Ready() const { return now_ - lastTap_ >= kTapInterval; }
+
+    // Panels pop in: press their buttons once they have settled.
+    bool Settled(const char* panel) {
+        if (!ObjectShown(panel)) return false;
+        if (shownPanel_ != panel) {
+            shownPanel_ = panel;
+            shownSince_ = now_;
+        }
+        return now_ - shownSince_ >= kPanelSettle;
+    }
 
     void Tap(Vector2 p) {
         input_->TouchBegin(kFinger, p);
@@ -279,7 +307,7 @@ private:
     ScriptedInput* input_;
     const AppOptions& options_;
     std::ofstream report_;
-    GameManager* game_ = nullptr;
+    Ref<GameManager> game_;  // empty once its scene is gone
     LevelRecord record_;
     bool recorded_ = false;
     bool pendingReport_ = false;
@@ -296,6 +324,8 @@ private:
     bool tapping_ = false;
     bool dragging_ = false;
     Vector2 finger_;
+    std::string shownPanel_;
+    float shownSince_ = 0;
 };
 
 }  // namespace

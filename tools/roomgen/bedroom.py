@@ -3,7 +3,7 @@
 import json, os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
-W, D, H = 7.0, 7.0, 2.8  # width (x), depth (z), height (y)
+W, D, H = 7.0, 7.0, 3.6  # width (x), depth (z), height (y); the camera rig is held at 2.87
 SCENE_LAYER, WALL_LAYER = 9, 8
 
 def mat(color, smooth=0.2, emission=None, transparent=False):
@@ -152,7 +152,7 @@ plant = group("Plant", (2.95, 0, -3.0), [
 ])
 painting = group("Painting", (-hw + 0.03, 1.6, 1.2), [
     part("Frame", "box", (0, 0, 0), (0.04, 0.7, 1.0), DARK_WOOD, tag="scene", collider=False),
-    part("Canvas", "box", (0.025, 0, 0), (0.01, 0.6, 0.9), PAINT, tag="combustible", collider=False),
+    part("Picture", "box", (0.025, 0, 0), (0.01, 0.6, 0.9), PAINT, tag="combustible", collider=False),
 ])
 ceiling_lamp = group("CeilingLamp", (0, H - 0.05, 0), [
     part("Shade", "sphere", (0, -0.12, 0), (0.45, 0.25, 0.45), LAMPSHADE, collider=False),

@@ -1,6 +1,6 @@
 # Writes the region templates of levels 1 to 5 (assets/Level/Level_N.json) for the bedroom.
-# The camera rig stands at (0, 1.5, -2.3) facing the north wall (+z); the room spans x and z
-# from -3.5 to 3.5 and is 2.8 high.
+# The camera rig stands at (0, 2.87, -2.3) facing the north wall (+z); the room spans x and z
+# from -3.5 to 3.5 and is 3.6 high.
 import json, os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 NORTH = 3.42  # just in front of the north wall
@@ -38,18 +38,18 @@ CALM = {"walkSpeed": 0.45, "runSpeed": 1.0}
 
 FLOOR_FRONT = [(-0.6, 0, 0.6), (0.6, 0, 0.9), (0.9, 0, 1.8), (-0.4, 0, 2.0), (-1.0, 0, 1.2)]
 FLOOR_RIGHT = [(1.2, 0, 0.2), (1.8, 0, 1.0), (0.6, 0, 1.6), (0.2, 0, 0.6)]
-WALL_NORTH = [(-0.9, 1.2, NORTH), (0.4, 1.5, NORTH), (1.2, 1.0, NORTH), (-0.2, 0.8, NORTH)]
-AIR = [(-0.5, 1.6, 1.0), (0.6, 1.9, 1.4), (0.9, 1.4, 0.6), (-0.2, 2.0, 1.8)]
+WALL_NORTH = [(-0.9, 1.4, NORTH), (0.4, 1.8, NORTH), (1.2, 1.2, NORTH), (-0.2, 1.0, NORTH)]
+AIR = [(-0.5, 1.8, 1.2), (0.6, 2.2, 1.6), (0.9, 1.6, 0.8), (-0.2, 2.3, 2.0)]
 
 def level1():
     n = "Level_1"
-    views = [view("View1", (0, 1.5, -2.3), (18, 0, 0))]
+    views = [view("View1", (0, 2.87, -2.3), (32, 0, 0))]
     waves = [wave(n, "Wave1", 60, [node("Floor", "Plane", FLOOR_FRONT, {"spider": 1}, init=SLOW)])]
     return region(1, views, waves)
 
 def level2():
     n = "Level_2"
-    views = [view("View1", (0, 1.5, -2.3), (18, 0, 0)), view("View2", (0, 1.5, -2.0), (0, 0, 0))]
+    views = [view("View1", (0, 2.87, -2.3), (32, 0, 0)), view("View2", (0, 2.87, -2.0), (14, 0, 0))]
     waves = [wave(n, "Wave1", 55, [node("Floor", "Plane", FLOOR_FRONT, {"spider": 2}, init=SLOW)]),
              wave(n, "Wave2", 55, [node("Wall", "Wall", WALL_NORTH, {"spider": 1}, init=SLOW)])]
     return region(2, views, waves)
@@ -58,7 +58,7 @@ def cabinet(level):
     n = "Level_%d" % level
     door = {"name": "DoorPivot", "position": [-0.4, 0, -0.31],
             "components": [{"type": "UIAnimation", "enable": False, "animationType": "LocalRotation",
-                            "targetV3": [0, 110, 0], "animationCurveShow": {"keys": [[0, 0], [0.45, 1]]}}],
+                            "targetV3": [0, 170, 0], "animationCurveShow": {"keys": [[0, 0], [0.6, 1]]}}],
             "children": [{"name": "Door", "tag": "conceal_place", "position": [0.4, 0.5, 0], "scale": [0.8, 1.0, 0.03],
                           "components": [{"type": "MeshRenderer", "mesh": "primitive:box",
                                           "materials": [{"color": [0.62, 0.42, 0.26, 1], "smoothness": 0.35}]},
@@ -69,7 +69,7 @@ def cabinet(level):
                 {"name": "Body", "tag": "conceal_place", "position": [0, 0.5, 0], "scale": [0.8, 1.0, 0.6],
                  "components": [{"type": "MeshRenderer", "mesh": "primitive:box",
                                  "materials": [{"color": [0.45, 0.3, 0.18, 1], "smoothness": 0.35}]},
-                                {"type": "BoxCollider", "isTrigger": True}]},
+                                ]},
                 {"name": "Top", "tag": "scene", "position": [0, 1.02, 0], "scale": [0.86, 0.04, 0.66],
                  "components": [{"type": "MeshRenderer", "mesh": "primitive:box",
                                  "materials": [{"color": [0.36, 0.23, 0.14, 1], "smoothness": 0.4}]}]},
@@ -84,22 +84,22 @@ def hidden_wave(level, name, end, init):
 
 def level3():
     n = "Level_3"
-    views = [view("View1", (0, 1.5, -2.3), (18, 0, 0))]
+    views = [view("View1", (0, 2.87, -2.3), (32, 0, 0))]
     waves = [wave(n, "Wave1", 50, [node("Floor", "Plane", FLOOR_FRONT, {"spider": 1}, init=SLOW)]),
              hidden_wave(3, "Wave2", 50, SLOW)]
-    return region(3, views, waves, extra=[cabinet(3), view("CabinetView", (0.6, 1.4, -0.4), (28, 25, 0))])
+    return region(3, views, waves, extra=[cabinet(3), view("CabinetView", (0.9, 2.2, -0.2), (38, 22, 0))])
 
 def level4():
     n = "Level_4"
-    views = [view("View1", (0, 1.5, -2.3), (12, 0, 0)), view("View2", (0, 1.5, -1.8), (-5, 0, 0))]
+    views = [view("View1", (0, 2.87, -2.3), (26, 0, 0)), view("View2", (0, 2.87, -1.8), (9, 0, 0))]
     waves = [wave(n, "Wave1", 50, [node("Floor", "Plane", FLOOR_RIGHT, {"spider": 1, "cockroach": 1}, init=CALM)]),
              wave(n, "Wave2", 50, [node("Air", "Sky", AIR, {"spider": 1}, init=SLOW)])]
     return region(4, views, waves)
 
 def level5():
     n = "Level_5"
-    views = [view("View1", (0, 1.5, -2.3), (18, 0, 0)), view("View2", (0, 1.5, -2.0), (0, 0, 0)),
-             view("View3", (0, 1.5, -2.2), (15, 10, 0))]
+    views = [view("View1", (0, 2.87, -2.3), (32, 0, 0)), view("View2", (0, 2.87, -2.0), (14, 0, 0)),
+             view("View3", (0, 2.87, -2.2), (29, 10, 0))]
     waves = [wave(n, "Wave1", 50, [node("Floor", "Plane", FLOOR_FRONT, {"spider": 2}, init=CALM)]),
              wave(n, "Wave2", 50, [node("Wall", "Wall", WALL_NORTH, {"cockroach": 1}, init=SLOW)]),
              wave(n, "Wave3", 55, [node("Floor", "Plane", FLOOR_RIGHT, {"spiderBig": 1}, init=SLOW)])]
