@@ -20,7 +20,6 @@
 #include "platform/render/Window.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/services/DesktopServices.h"
 
 namespace sk {
 
@@ -49,6 +48,27 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
     Resources::SetRoot(options.assetsDir.empty() ? "assets" : options.assetsDir);
     if (!options.dataDir.empty()) PlayerPrefs::SetDataDirectory(options.dataDir);
     Engine::Init();
+    if (!options.headless) {
+        WindowOptions w;
+        if (options.width > 0) w.width = options.width;
+        if (options.height > 0) w.height = options.height;
+        w.hidden = !options.screenshot.empty();
+        impl_->window = Window::Create(w);
+    }
+    if (impl_->window) {
+        SdlInput* input = SdlInput::Install();
+        impl_->window->SetEventSink(input->EventSink());
+        impl_->renderer = Renderer::CreateGl(*impl_->window);
+    } else {
+        Screen::SetSize(options.width > 0 ? options.width : 720, options.height > 0 ? options.height : 1280);
+        ScriptedInput::Install();
+        impl_->renderer = Renderer::CreateNull();
+    }
+    impl_->physics = std::make_unique<PhysicsSystem>();
+    Engine::AddSystem(impl_->physics.get());
+    impl_->ui = std::make_unique<UiSystem>();
+    impl_->audio = AudioBackend::Create(!options.headless);
+    if (impl_->renderer) Engine::AddSystem(impl_->renderer.get());
     Engine::AddSystem(&impl_->autosave);
     // Desktop stand-ins for the phone SDKs. Unattended headless runs close advertisements when
     // they end; a person (or the bot) closes them with the overlay's button.
