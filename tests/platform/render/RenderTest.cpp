@@ -182,5 +182,28 @@ TEST_F(RenderTest, SmallSceneShowsEachFeatureAtKnownPixels) {
     EXPECT_FALSE(Near(img.GetPixel(225, 60), Color::cyan));
 }
 
+// A resized window updates Screen, and the next frame and its capture have the new size.
+TEST_F(RenderTest, ResizedWindowDrawsAtItsNewSize) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    MainCamera({0, 1, -5}, Vector3::zero)->backgroundColor = Color::red;
+    gl->window->SetSize(200, 300);
+    EXPECT_EQ(Screen::width(), 200);
+    EXPECT_EQ(Screen::height(), 300);
+    FrameImage img = Frame();
+    EXPECT_EQ(img.width, 200);
+    EXPECT_EQ(img.height, 300);
+    EXPECT_TRUE(Near(img.GetPixel(199, 299), Color::red));
+    gl->window->SetSize(kW, kH);
+}
+
+TEST(NullRendererTest, DrawsNothingAndSaysSo) {
+    auto r = Renderer::CreateNull();
+    r->Render();
+    EXPECT_EQ(r->framesDrawn(), 1);
+    Debug::Capture log;
+    EXPECT_FALSE(r->SaveScreenshot("/tmp/never.png"));
+    EXPECT_TRUE(log.Contains("no frame"));
+}
+
 }  // namespace
 }  // namespace sk
