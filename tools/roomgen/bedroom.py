@@ -8,7 +8,8 @@ SCENE_LAYER, WALL_LAYER = 9, 8
 
 def mat(color, smooth=0.2, emission=None, transparent=False):
     m = {"color": color, "smoothness": smooth}
-    if emission: m["emission"] = emission
+    # A little of its own colour as emission stands in for the light bounced around the room.
+    m["emission"] = emission or [c * 0.22 for c in color[:3]] + [1]
     if transparent: m["transparent"] = True
     return m
 
@@ -159,11 +160,14 @@ ceiling_lamp = group("CeilingLamp", (0, H - 0.05, 0), [
 ])
 # Documents read a component's "type" as its class, so these lights keep the default kind
 # (directional): a warm key light and a cool fill from the other side.
+# No shadows: the walls and the ceiling would keep every key light out of the closed room.
 lights = [
     {"name": "Sun", "rotation": [50, -30, 0],
-     "components": [{"type": "Light", "color": [1, 0.95, 0.86, 1], "intensity": 0.8, "shadows": "Soft"}]},
+     "components": [{"type": "Light", "color": [1, 0.95, 0.86, 1], "intensity": 0.75}]},
     {"name": "Fill", "rotation": [35, 150, 0],
-     "components": [{"type": "Light", "color": [0.7, 0.78, 0.95, 1], "intensity": 0.35}]},
+     "components": [{"type": "Light", "color": [0.75, 0.8, 0.95, 1], "intensity": 0.45}]},
+    {"name": "Bounce", "rotation": [-60, 60, 0],
+     "components": [{"type": "Light", "color": [0.9, 0.8, 0.65, 1], "intensity": 0.3}]},
 ]
 
 room = {"name": "Bedroom", "children": shell + [window, door, bed, nightstand, wardrobe, desk, chair, shelf, boxes,
