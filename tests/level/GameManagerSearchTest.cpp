@@ -1,5 +1,6 @@
 // The search and the wave changes of the level controller, case by case.
 #include "creatures/FollowSpider.h"
+#include "creatures/Layer.h"
 #include "creatures/SpiderPath.h"
 #include "platform/render/Outline.h"
 #include "level/HuntLevelFixture.h"
@@ -162,6 +163,27 @@ TEST_F(GameManagerSearchTest, FlightToAMovingPoseEndsOnItsLastPoseThenChecks) {
     ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Check; }, 2));
     EXPECT_LT(Vector3::Distance(gm->cameraFollow->cameraRoot->position(), Vector3(2, 2, 2)), 1e-4f);
     EXPECT_TRUE(gm->cameraFollow->cameraRoot->rotation() == Quaternion::Euler(0, 45, 0));
+}
+
+}  // namespace
+}  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+TEST_F(GameManagerSearchTest, ASecondModelInTheSameFrameReplacesTheFirst) {
+    UseRegion(FloorRegion(1));
+    GameManager* gm = StartLevel();
+    ASSERT_NE(gm, nullptr);
+    Debug::Capture log;
+    gm->OpenModle("Spider");
+    gm->OpenModle("Cockroach");
+    Step();
+    EXPECT_TRUE(log.errors().empty());
+    Transform* holder = gm->modleCamera->transform()->GetChild(0);
+    ASSERT_EQ(holder->childCount(), 1);
+    EXPECT_EQ(holder->GetChild(0)->gameObject()->layer(), Layer::MODEL);
+    EXPECT_TRUE(gm->modleCamera->activeSelf());
 }
 
 }  // namespace
