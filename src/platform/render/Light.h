@@ -8,7 +8,8 @@ namespace sk {
 
 // Directional: sunlight along the object's forward axis. Point: from the object's position,
 // fading to nothing at `range`. Ambient: light from everywhere, `color` from above blending to
-// `groundColor` from below. A scene without any light is lit by a soft default.
+// `groundColor` from below. A scene without any light is lit by a soft default, and one without
+// an ambient light gets a dim default ambient.
 enum class LightType { Directional, Point, Ambient };
 enum class LightShadows { None, Soft };
 

@@ -17,7 +17,7 @@ class RendererComponent : public Behaviour {
 public:
     std::shared_ptr<Mesh> mesh;                          // "mesh": "primitive:box" or "Models/chair"
     std::vector<std::shared_ptr<Material>> materials;    // sub-mesh i uses materials[i] (the last when fewer)
-    bool castShadows = true;
+    bool castShadows = true;   // room shells (walls, ceiling) turn it off to let the sun in
     bool receiveShadows = true;
 
     // materials[0], or null.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GlTestWindow.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
+#include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/UiDrawList.h"
@@ -85,8 +87,8 @@ protected:
     std::vector<int> painters_;
 };
 
-// Lit boxes on a floor with a shadow, a textured quad, an outlined box, a second camera drawing
-// into a texture that the interface shows, and a clipped interface rectangle.
+// Lit boxes on a floor with a shadow, a textured quad, an outlined box, particles, a second camera
+// drawing into a texture that the interface shows, and a clipped interface rectangle.
 TEST_F(RenderTest, SmallSceneShowsEachFeatureAtKnownPixels) {
     SK_REQUIRE_GL(gl, kW, kH);
     Camera* cam = MainCamera({0, 2.2f, -5.5f}, {0, 0.6f, 0});
@@ -138,8 +140,32 @@ TEST_F(RenderTest, SmallSceneShowsEachFeatureAtKnownPixels) {
         list.PopClip();
     }));
 
+    // Two still particles: an orange dot blended by alpha over the floor, and a blue one added
+    // to the background.
+    auto particle = [&](Vector3 at, Color c, std::shared_ptr<Material> mat) {
+        GameObject* g = GameObject::Create("Sparks");
+        g->transform()->SetPosition(at);
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->shapeRadius = 0;
+        ps->startSpeed = 0;
+        ps->startSize = 0.5f;
+        ps->startColor = c;
+        ps->Emit(1);
+        if (mat) g->AddComponent<ParticleSystemRenderer>()->material = std::move(mat);
+    };
+    particle({0, 0.3f, -1.5f}, Color(1, 0.5f, 0, 1), nullptr);
+    auto glow = Solid(Color::white, false);
+    glow->additive = true;
+    particle({-1.5f, 3.2f, 0}, Color(0, 0, 0.6f, 1), glow);
+
     FrameImage img = Frame();
     Keep(img, "render_small_scene.png");
+
+    EXPECT_TRUE(Near(At(img, ScreenOf(cam, {0, 0.3f, -1.5f})), Color(1, 0.5f, 0))) << "alpha particle";
+    Color glowPx = At(img, ScreenOf(cam, {-1.5f, 3.2f, 0}));
+    EXPECT_NEAR(glowPx.b, 0.9f, 0.1f) << "additive particle on the background";
+    EXPECT_NEAR(glowPx.r, 0.1f, 0.05f);
 
     Color red = At(img, ScreenOf(cam, {-1.3f, 0.5f, -0.5f}));
     EXPECT_GT(red.r, 0.15f) << "red box front face";

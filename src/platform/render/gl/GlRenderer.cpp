@@ -85,6 +85,12 @@ void GlRenderer::GatherLighting(const Vector3& viewPosition) {
         L.color = {0.75f, 0.75f, 0.72f};
         return;
     }
+    bool ambient = std::any_of(lights.begin(), lights.end(), [](const Light* l) { return l->type == LightType::Ambient; });
+    if (!ambient) {
+        // Faces turned from every light are not pitch black.
+        L.sky = {0.3f, 0.3f, 0.33f};
+        L.ground = {0.18f, 0.17f, 0.16f};
+    }
     std::vector<const Light*> points;
     for (const Light* l : lights) {
         switch (l->type) {
