@@ -301,6 +301,11 @@ Coroutine GameManager::CameraChangeTarget(Ref<GameObject> target) {
 void GameManager::NextSpider() { StartCoroutine(NextSpiderCoroutine()); }
 
 Coroutine GameManager::NextSpiderCoroutine() {
+    if (!region || !cameraFollow || !player || !targetPoint || !dangerouslmage) {
+        // The set-up has already said what is missing; a wave cannot run without these.
+        Debug::LogError("GameManager: no region, camera, player, target point or indicator: the wave cannot start");
+        co_return;
+    }
     // A creature died and others remain: re-target after a moment.
     if (!spiders.empty()) {
         co_await WaitForSeconds(0.5f);
