@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/input/scripted/ScriptedInput.h"
 #include "platform/io/PlayerPrefs.h"
@@ -333,7 +334,8 @@ private:
 int RunAutoplay(const AppOptions& options) {
     Runtime runtime(options);
     if (options.levelFrom > 0) PlayerPrefs::SetInt(G::LEVEL, options.levelFrom);
-    ScriptedInput* input = ScriptedInput::Install();
+    auto* input = dynamic_cast<ScriptedInput*>(Input::backend());
+    if (!input) input = ScriptedInput::Install();
     if (!runtime.Start()) {
         std::fprintf(stderr, "autoplay: scene \"%s\" could not be loaded\n", options.scene.c_str());
         return 1;

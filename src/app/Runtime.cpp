@@ -56,8 +56,13 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
         impl_->window = Window::Create(w);
     }
     if (impl_->window) {
-        SdlInput* input = SdlInput::Install();
-        impl_->window->SetEventSink(input->EventSink());
+        // The bot plays through scripted touches; a person through the window's events.
+        if (options.autoplay) {
+            ScriptedInput::Install();
+        } else {
+            SdlInput* input = SdlInput::Install();
+            impl_->window->SetEventSink(input->EventSink());
+        }
         impl_->renderer = Renderer::CreateGl(*impl_->window);
     } else {
         Screen::SetSize(options.width > 0 ? options.width : 720, options.height > 0 ? options.height : 1280);
