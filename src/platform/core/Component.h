@@ -8,7 +8,31 @@ namespace sk {
 
 class GameObject;
 class Transform;
+class Component;
 struct ClassInfo;
+
+// Component look-ups on an object, typed by a match function, so that the templates below
+// need no complete GameObject.
+namespace detail {
+using ComponentMatch = bool (*)(const Component*);
+Component* FindComponent(const GameObject* g, ComponentMatch match);
+void FindComponents(const GameObject* g, ComponentMatch match, std::vector<Component*>& out);
+Component* FindComponentInChildren(const GameObject* g, bool includeInactive, ComponentMatch match);
+void FindComponentsInChildren(const GameObject* g, bool includeInactive, ComponentMatch match,
+                              std::vector<Component*>& out);
+Component* FindComponentInParent(const GameObject* g, ComponentMatch match);
+template <class T>
+bool Matches(const Component* c) {
+    return dynamic_cast<const T*>(c) != nullptr;
+}
+template <class T>
+std::vector<T*> Cast(const std::vector<Component*>& list) {
+    std::vector<T*> out;
+    out.reserve(list.size());
+    for (Component* c : list) out.push_back(dynamic_cast<T*>(c));
+    return out;
+}
+}  // namespace detail
 
 // A part of a game object. Plain components have no frame hooks; Behaviour adds them.
 class Component : public Object {
@@ -47,5 +71,25 @@ private:
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
     bool destroyCalled_ = false;
 };
+
+template <class T> T* Component::GetComponent() const {
+    return dynamic_cast<T*>(detail::FindComponent(gameObject_, &detail::Matches<T>));
+}
+template <class T> std::vector<T*> Component::GetComponents() const {
+    std::vector<Component*> list;
+    detail::FindComponents(gameObject_, &detail::Matches<T>, list);
+    return detail::Cast<T>(list);
+}
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return dynamic_cast<T*>(detail::FindComponentInChildren(gameObject_, includeInactive, &detail::Matches<T>));
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<Component*> list;
+    detail::FindComponentsInChildren(gameObject_, includeInactive, &detail::Matches<T>, list);
+    return detail::Cast<T>(list);
+}
+template <class T> T* Component::GetComponentInParent() const {
+    return dynamic_cast<T*>(detail::FindComponentInParent(gameObject_, &detail::Matches<T>));
+}
 
 }  // namespace sk

@@ -42,37 +42,28 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        return dynamic_cast<T*>(detail::FindComponent(this, &detail::Matches<T>));
     }
     template <class T>
     std::vector<T*> GetComponents() const {
-        std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return out;
+        std::vector<Component*> list;
+        detail::FindComponents(this, &detail::Matches<T>, list);
+        return detail::Cast<T>(list);
     }
     // Depth first, self included.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
-        for (Transform* child : transform_->children())
-            if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return dynamic_cast<T*>(detail::FindComponentInChildren(this, includeInactive, &detail::Matches<T>));
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> out;
-        CollectInChildren<T>(out, includeInactive);
-        return out;
+        std::vector<Component*> list;
+        detail::FindComponentsInChildren(this, includeInactive, &detail::Matches<T>, list);
+        return detail::Cast<T>(list);
     }
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* g = this; g; g = g->parentObject())
-            if (auto* t = g->GetComponent<T>()) return t;
-        return nullptr;
+        return dynamic_cast<T*>(detail::FindComponentInParent(this, &detail::Matches<T>));
     }
 
     // First active object with this name in a live scene.
@@ -87,15 +78,6 @@ private:
     friend class Transform;
     GameObject();
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Transform* child : transform_->children())
-            child->gameObject()->CollectInChildren<T>(out, includeInactive);
-    }
-
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -106,15 +88,5 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
-
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool inc) const {
-    return gameObject_->GetComponentInChildren<T>(inc);
-}
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
-    return gameObject_->GetComponentsInChildren<T>(inc);
-}
-template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
 
 }  // namespace sk
