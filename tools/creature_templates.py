@@ -41,15 +41,20 @@ def pivot(name, position, rotation=(0, 0, 0), children=None):
     return o
 
 
-def leg(name, side, x, z, yaw, length, thick, material):
-    """A hip pivot with an upper segment reaching out and a lower one reaching down."""
+def leg(name, side, x, z, yaw, length, thick, material, height):
+    """A hip pivot with an upper segment rising outwards and a lower one reaching the floor from
+    the knee; the animator swings the hip about y and lifts the knee about z."""
     s = 1 if side == "R" else -1
-    upper = part("Upper", "capsule", material, (s * length * 0.5, 0.02, 0), (thick, length * 0.5, thick),
-                 (0, 0, -s * 70))
-    knee = pivot("Knee", (s * length, 0.04, 0), (0, 0, 0), [
-        part("Lower", "capsule", material, (s * length * 0.35, -0.05, 0), (thick * 0.8, length * 0.45, thick * 0.8),
-             (0, 0, s * 35))])
-    return pivot(name, (s * x, 0, z), (0, s * yaw, 0), [upper, knee])
+    up, down = math.radians(35), math.radians(62)
+    knee = (s * length * math.cos(up), length * math.sin(up))
+    lower = (height + knee[1]) / math.sin(down)
+    upper = part("Upper", "capsule", material, (knee[0] / 2, knee[1] / 2, 0), (thick, length / 2, thick),
+                 (0, 0, -s * (90 - math.degrees(up))))
+    shin = part("Lower", "capsule", material,
+                (s * lower / 2 * math.cos(down), -lower / 2 * math.sin(down), 0), (thick * 0.8, lower / 2, thick * 0.8),
+                (0, 0, -s * (90 + math.degrees(down))))
+    return pivot(name, (s * x, 0, z), (0, s * yaw, 0),
+                 [upper, pivot("Knee", (round(knee[0], 4), round(knee[1], 4), 0), children=[shin])])
 
 
 def blood_point(name, position):
@@ -154,7 +159,7 @@ def spider():
     for i, (z, yaw) in enumerate([(0.05, -35), (0.02, -10), (-0.02, 12), (-0.05, 35)]):
         for side in "LR":
             name = f"Leg{side}{i + 1}"
-            legs.append(leg(name, side, 0.05, z, yaw, 0.11, 0.018, dark))
+            legs.append(leg(name, side, 0.045, z, yaw, 0.08, 0.016, dark, 0.07))
             BASE_YAWS["Body/" + name] = (1 if side == "R" else -1) * yaw
             paths.append(("Body/" + name, (i + (side == "R")) % 2 * math.pi))
     body = pivot("Body", (0, 0.07, 0), children=[
@@ -176,7 +181,7 @@ def cockroach():
     for i, (z, yaw) in enumerate([(0.04, -30), (0.0, 0), (-0.04, 30)]):
         for side in "LR":
             name = f"Leg{side}{i + 1}"
-            legs.append(leg(name, side, 0.035, z, yaw, 0.08, 0.012, dark))
+            legs.append(leg(name, side, 0.035, z, yaw, 0.05, 0.01, dark, 0.04))
             BASE_YAWS["Body/" + name] = (1 if side == "R" else -1) * yaw
             paths.append(("Body/" + name, (i + (side == "R")) % 2 * math.pi))
     antennae = [
@@ -201,7 +206,7 @@ def scorpion():
     for i, (z, yaw) in enumerate([(0.02, -20), (-0.01, 0), (-0.04, 15), (-0.07, 30)]):
         for side in "LR":
             name = f"Leg{side}{i + 1}"
-            legs.append(leg(name, side, 0.04, z, yaw, 0.09, 0.014, dark))
+            legs.append(leg(name, side, 0.04, z, yaw, 0.055, 0.013, dark, 0.045))
             BASE_YAWS["Body/" + name] = (1 if side == "R" else -1) * yaw
             paths.append(("Body/" + name, (i + (side == "R")) % 2 * math.pi))
     claws = []
@@ -213,10 +218,10 @@ def scorpion():
     # The tail: each segment a child of the one before, curling up over the back.
     tail = None
     for i in reversed(range(5)):
-        seg = pivot(f"Tail{i + 1}", (0, 0.0 if i == 0 else 0.02, -0.07 if i == 0 else -0.035), (-28 if i else -20, 0, 0),
-                    [part("Segment", "sphere", shell, (0, 0, -0.015), (0.035 - i * 0.003, 0.03, 0.045))]
-                    + ([tail] if tail else [part("Sting", "capsule", mat(0.15, 0.1, 0.05), (0, 0.01, -0.04),
-                                                 (0.01, 0.02, 0.01), (60, 0, 0))]))
+        seg = pivot(f"Tail{i + 1}", (0, 0.01 if i == 0 else 0, -0.07 if i == 0 else -0.036), (30 if i else 15, 0, 0),
+                    [part("Segment", "sphere", shell, (0, 0, -0.02), (0.042 - i * 0.004, 0.036, 0.05))]
+                    + ([tail] if tail else [part("Sting", "capsule", mat(0.15, 0.1, 0.05), (0, -0.012, -0.045),
+                                                 (0.012, 0.025, 0.012), (-50, 0, 0))]))
         tail = seg
     body = pivot("Body", (0, 0.045, 0), children=[
         part("Carapace", "sphere", shell, (0, 0, -0.01), (0.09, 0.045, 0.15), skinned=True),
