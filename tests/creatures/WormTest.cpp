@@ -268,6 +268,28 @@ TEST_F(WormTest, DismemberedCreatureSkipsTheFlashAndGoesAfterSixSeconds) {
     EXPECT_FALSE(corpse);
 }
 
+// Half a second in the view during the search finds a creature and starts the hunt; one behind
+// the camera is never found.
+TEST_F(WormTest, CreatureInViewForHalfASecondIsFound) {
+    GameObject* rig = Spawn("Prefabs/CameraRig");
+    ASSERT_NE(rig, nullptr);
+    gm->cameraFollow = rig->GetComponentInChildren<CameraFollow>();
+    gm->dangerouslmage = GameObject::Create("Indicator");
+    Transform* cam = gm->cameraFollow->transform();
+    Worm* seen = MakeWorm(MakeNodeRoot("Front", kLine, cam->position() + cam->forward() * 3), PathNodeMoveType::Loop);
+    Worm* hidden = MakeWorm(MakeNodeRoot("Back", kLine, cam->position() - cam->forward() * 3), PathNodeMoveType::Loop);
+    seen->walkSpeed = hidden->walkSpeed = 0;
+    gm->spiders = {seen->gameObject(), hidden->gameObject()};
+    gm->gp = GamePhase::Start;
+
+    StepSeconds(0.45f);
+    EXPECT_FALSE(gm->isFound);
+    ASSERT_TRUE(StepUntil([&] { return gm->isFound; }, 0.1f));
+    EXPECT_EQ(gm->gp, GamePhase::Play);
+    EXPECT_GT(seen->foundTime, 0.5f);
+    EXPECT_FLOAT_EQ(hidden->foundTime, 0);
+}
+
 // The attack runs at the spot 30 % up the screen (the world origin when the ray finds nothing),
 // loses the level and jumps onto the lens, fifty times bigger, within a quarter second.
 TEST_F(WormTest, AttackEndsOnTheCameraFaceNode) {
