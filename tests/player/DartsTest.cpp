@@ -94,16 +94,16 @@ TEST_F(DartsTest, ADartKillsACreatureAndStaysJustInFrontOfIt) {
 
 TEST_F(DartsTest, ADartSticksToAPropAndPushesItButNotToTheRoom) {
     Vector3 from = darts->transform()->position();
-    GameObject* prop = Prop(Tag::OBSTACLE, from + Vector3(0, 0, 3), true);
+    GameObject* prop = Prop(Tag::OBSTACLE, from + Vector3(0, 0, 1.5f), true);  // clear of the room
     darts->Attack(prop->transform()->position());
     DartsBullet* dart = LastDart();
     ASSERT_TRUE(StepUntil([&] { return !dart->isMove; }, 2));
     EXPECT_EQ(dart->transform()->parent(), prop->transform());
     float before = prop->transform()->position().z;
     StepSeconds(0.1f);
-    EXPECT_GT(prop->transform()->position().z - before, 0.02f);  // pushed along the throw
+    EXPECT_GT(prop->transform()->position().z - before, 0.2f);  // pushed along the throw
 
-    GameObject* wall = Prop(Tag::SCENE, from + Vector3(3, 0, 0), false);
+    GameObject* wall = Prop(Tag::SCENE, from + Vector3(1.2f, 0, 0), false);
     darts->isCanAtk = true;
     darts->Attack(wall->transform()->position());
     DartsBullet* second = LastDart();
@@ -113,7 +113,7 @@ TEST_F(DartsTest, ADartSticksToAPropAndPushesItButNotToTheRoom) {
 }
 
 TEST_F(DartsTest, ADestructiblePropBreaksAndShrinksAway) {
-    GameObject* prop = Prop(Tag::OBSTACLE, darts->transform()->position() + Vector3(0, 0, 3), true);
+    GameObject* prop = Prop(Tag::OBSTACLE, darts->transform()->position() + Vector3(0, 0, 1.5f), true);
     auto* destructible = prop->AddComponent<Destructible>();
     darts->Attack(prop->transform()->position());
     DartsBullet* dart = LastDart();
