@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -38,6 +39,12 @@ namespace {
 constexpr int kShadowUnit = 1;
 
 Vector3 Rgb(Color c, float intensity) { return Vector3(c.r, c.g, c.b) * intensity; }
+
+std::string Hex(unsigned v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04X", v);
+    return buf;
+}
 
 void DrawSub(const SubMesh& sub) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
@@ -181,6 +188,11 @@ void GlRenderer::Render() {
     stats_.uiQuads = ui_.Draw(uiList_, screenW, screenH);
     stats_.drawCalls += static_cast<int>(uiList_.batches().size());
     glDepthMask(GL_TRUE);
+    // A GL error means a bug here; say it once rather than every frame.
+    if (GLenum e = glGetError(); e != GL_NO_ERROR && !errorReported_) {
+        errorReported_ = true;
+        Debug::LogError(Concat("GL renderer: GL error 0x", Hex(e), " in frame ", Str(framesDrawn_)));
+    }
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {

@@ -76,6 +76,7 @@ private:
     Lighting lighting_;
     std::vector<DrawItem> opaque_, blended_;
     bool shadowReady_ = false;
+    bool errorReported_ = false;
 };
 
 }  // namespace sk::gl
