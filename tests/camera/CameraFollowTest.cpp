@@ -109,5 +109,17 @@ TEST_F(CameraFollowTest, OnlyOneSwayAtATime) {
     EXPECT_NEAR(roll(), 0, 1e-4f);
 }
 
+TEST_F(CameraFollowTest, AutomaticTurnYawsTheYawNodeAndPitchesTheCamera) {
+    follow->cameraState = CameraState::Nothing;
+    Step();
+    target->SetPosition(Vector3(3, -2, 3));
+    for (int i = 0; i < 600; ++i) follow->LookTarget(target, 1.0f / 6);
+    Transform* camera = follow->transform();
+    Vector3 toTarget = (target->position() - camera->position()).normalized();
+    EXPECT_GT(Vector3::Dot(camera->forward(), toTarget), 0.9999f);
+    EXPECT_NEAR(yaw->eulerAngles().x, 0, 1e-3f);  // the yaw node only turns
+    EXPECT_NEAR(camera->localEulerAngles().y, 0, 1e-3f);  // the camera only pitches
+}
+
 }  // namespace
 }  // namespace sk::test
