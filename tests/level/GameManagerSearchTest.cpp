@@ -171,6 +171,30 @@ TEST_F(GameManagerSearchTest, FlightToAMovingPoseEndsOnItsLastPoseThenChecks) {
 namespace sk::test {
 namespace {
 
+TEST_F(GameManagerSearchTest, MouseAtTheScreenEdgesKeepsTheViewTurning) {
+    UseRegion(FloorRegion(1));
+    GameManager* gm = StartLevel();
+    ASSERT_NE(gm, nullptr);
+    gm->gameType = GameType::PC;
+    gm->gp = GamePhase::Check;  // mouse look runs; nothing creates creatures
+    Transform* camera = gm->cameraFollow->transform();
+    Transform* yaw = gm->cameraFollow->cameraParent;
+    camera->SetLocalEulerAngles(Vector3(10, 0, 0));
+    yaw->SetLocalEulerAngles(Vector3::zero);
+
+    input->MouseMove(Vector2(2, 640));  // left edge
+    Step(10);
+    float turned = Mathf::DeltaAngle(0, yaw->localEulerAngles().y);
+    EXPECT_LT(turned, -3);
+    input->MouseMove(Vector2(360, 2));  // bottom edge: the view tilts down and no longer turns
+    Step();
+    float pitch = camera->localEulerAngles().x;
+    turned = yaw->localEulerAngles().y;
+    Step(10);
+    EXPECT_GT(camera->localEulerAngles().x, pitch + 5);
+    EXPECT_NEAR(yaw->localEulerAngles().y, turned, 1e-3f);
+}
+
 TEST_F(GameManagerSearchTest, ASecondModelInTheSameFrameReplacesTheFirst) {
     UseRegion(FloorRegion(1));
     GameManager* gm = StartLevel();
