@@ -1,4 +1,5 @@
 #include "creatures/FollowSpider.h"
+#include "creatures/Honeybee.h"
 #include "creatures/LookAtCamera.h"
 #include "creatures/Region.h"
 #include "creatures/Rubbish.h"
@@ -39,6 +40,29 @@ TEST_F(AmbientTest, WallSpiderWalksItsTrackInOrderWithoutPausing) {
     ASSERT_GE(seen.size(), 7u);
     for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], (seen[i - 1] + 1) % 3) << i;
     EXPECT_EQ(spider->wormState, WormState::Idle) << "no state changes, no attack";
+}
+
+// A bee only decorates: its line walks, its parent spins, and it never attacks.
+TEST_F(AmbientTest, BeeCirclesWithoutEverAttacking) {
+    GameObject* pivot = GameObject::Create("Pivot");
+    GameObject* bee = GameObject::Create("Bee", pivot->transform());
+    GameObject* root = MakeNodeRoot("Flight", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    GameObject* line = GameObject::Create("Line", root->transform());
+    line->transform()->SetLocalPosition(Vector3(0, 0, -1));
+    bee->SetActive(false);  // its fields are set before its hooks run, as a document does
+    auto* honeybee = bee->AddComponent<Honeybee>();
+    honeybee->line = line;
+    honeybee->aroundSpeed = 90;
+    honeybee->endTime = 0.5f;
+    for (Transform* c : root->transform()->children())
+        if (c->gameObject() != line) honeybee->path.emplace_back(c->gameObject());
+    bee->SetActive(true);
+    StepSeconds(1);
+    EXPECT_NE(line->transform()->localPosition(), Vector3(0, 0, -1));
+    EXPECT_NEAR(pivot->transform()->localEulerAngles().z, 90, 2);
+    EXPECT_NEAR(bee->transform()->eulerAngles().z, 0, 1e-3f);
+    EXPECT_NE(honeybee->wormState, WormState::Attack);
+    EXPECT_NE(gm->gp, GamePhase::GameOver);
 }
 
 TEST_F(AmbientTest, DebrisWaitsThenShrinksFromUnitScaleAndGoes) {
