@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ MeshRenderer* Box(Vector3 at, Vector3 size, const std::shared_ptr<Material>& mat
 // and four legs walking in circles, a soft-shadowed sun, ambient light and two lamps.
 void RoomFrames(benchmark::State& state) {
     Debug::SetEcho(false);
+    setenv("MESA_SHADER_CACHE_DIR", SKITTER_BINARY_DIR "/mesa-cache", 0);  // not the user's cache
     RenderSettings::shadows = state.range(0) != 0;
     WindowOptions o;
     o.width = 720;

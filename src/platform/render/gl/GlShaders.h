@@ -53,11 +53,11 @@ float Shadow(vec3 n) {
     vec3 c = s.xyz / s.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     c.z -= 0.002;
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(c.xy + vec2(float(x), float(y)) * uShadowTexel * 1.25, c.z));
-    return sum / 9.0;
+    // Four filtered taps (each already a 2 x 2 comparison): a soft edge about three texels wide.
+    vec2 d = uShadowTexel * 0.9;
+    float sum = texture(uShadowMap, vec3(c.xy + vec2(-d.x, -d.y), c.z)) + texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), c.z)) +
+                texture(uShadowMap, vec3(c.xy + vec2(-d.x, d.y), c.z)) + texture(uShadowMap, vec3(c.xy + vec2(d.x, d.y), c.z));
+    return sum * 0.25;
 }
 
 void main() {
