@@ -107,17 +107,26 @@ void World::Activate(GameObject* root) {
 
 void World::OnComponentAdded(Component* c) {
     GameObject* g = c->gameObject_;
-    if (!g->activeInHierarchy_ || !g->scene_->live_) return;
-    c->awoken_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) Register(b);
-    Guard(c, "Awake", [&] { c->Awake(); });
-    if (g->activeInHierarchy_ && c->enabledSelf() && !c->enableCalled_) {
-        c->enableCalled_ = true;
-        Guard(c, "OnEnable", [&] { c->OnEnable(); });
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started_ && !b->startQueued_) {
-            b->startQueued_ = true;
-            W().pendingStart.push_back(b);
-        }
+    if (g->activeInHierarchy_ && g->scene_->live_) Wake(c);
+}
+
+void World::Wake(Component* c) {
+    GameObject* g = c->gameObject_;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) Register(b);
+        Guard(c, "Awake", [&] { c->Awake(); });
+    }
+    if (g->activeInHierarchy_ && c->enabledSelf()) Enable(c);
+}
+
+void World::Enable(Component* c) {
+    if (c->enableCalled_) return;
+    c->enableCalled_ = true;
+    Guard(c, "OnEnable", [&] { c->OnEnable(); });
+    if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started_ && !b->startQueued_) {
+        b->startQueued_ = true;
+        W().pendingStart.push_back(b);
     }
 }
 
@@ -126,23 +135,8 @@ void World::Enter(GameObject* g) {
     if (g->scene_->live_) {
         std::vector<Ref<Component>> comps;
         for (auto& c : g->components_) comps.push_back(c.get());
-        for (auto& ref : comps) {
-            Component* c = ref.get();
-            if (!c || !g->activeInHierarchy_) continue;
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                if (auto* b = dynamic_cast<Behaviour*>(c)) Register(b);
-                Guard(c, "Awake", [&] { c->Awake(); });
-            }
-            if (g->activeInHierarchy_ && c->enabledSelf() && !c->enableCalled_) {
-                c->enableCalled_ = true;
-                Guard(c, "OnEnable", [&] { c->OnEnable(); });
-                if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started_ && !b->startQueued_) {
-                    b->startQueued_ = true;
-                    W().pendingStart.push_back(b);
-                }
-            }
-        }
+        for (auto& ref : comps)
+            if (Component* c = ref.get(); c && g->activeInHierarchy_) Wake(c);
     }
     std::vector<Ref<GameObject>> kids;
     for (Transform* t : g->transform_->children_) kids.push_back(t->gameObject());
@@ -186,14 +180,9 @@ void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
     b->enabled_ = enabled;
     GameObject* g = b->gameObject_;
     if (!g || !g->activeInHierarchy_ || !g->scene_->live_ || !b->awoken_) return;
-    if (enabled && !b->enableCalled_) {
-        b->enableCalled_ = true;
-        Guard(b, "OnEnable", [&] { b->OnEnable(); });
-        if (!b->started_ && !b->startQueued_) {
-            b->startQueued_ = true;
-            W().pendingStart.push_back(b);
-        }
-    } else if (!enabled && b->enableCalled_) {
+    if (enabled) {
+        Enable(b);
+    } else if (b->enableCalled_) {
         b->enableCalled_ = false;
         Guard(b, "OnDisable", [&] { b->OnDisable(); });
     }

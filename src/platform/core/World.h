@@ -60,6 +60,8 @@ public:
 
 private:
     static void Enter(GameObject* g);
+    static void Wake(Component* c);    // Awake once, then OnEnable when it takes part
+    static void Enable(Component* c);  // OnEnable, and Start queued for a new behaviour
     static void Exit(GameObject* g);
     static void DestroyNow(GameObject* g);
     static void DestroyComponentNow(Component* c);
