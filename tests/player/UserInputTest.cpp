@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "player/PlayerMove.h"
 #include "player/RockerPanel.h"
 #include "support/SceneFixture.h"
 
@@ -124,6 +125,25 @@ TEST_F(UserInputTest, JoystickKnobIsPulledInToAFixedLength) {
         knobRect->SetAnchoredPosition(Vector2(0, c.out));
         rocker->Limit(knob);
         EXPECT_NEAR(knobRect->anchoredPosition().magnitude(), c.expected, 1e-3f) << c.out;
+    }
+}
+
+TEST_F(UserInputTest, WalkingStepUsesTheInnerSpeedUpToTheRadius) {
+    auto* walker = GameObject::Create("Walker")->AddComponent<PlayerMove>();
+    walker->speedCircleIn = 1;
+    walker->speedCircleOut = 3;
+    Step();
+    struct Case {
+        float drag, speed;
+    };
+    for (Case c : {Case{100, 1}, Case{101, 3}}) {
+        Vector3 before = walker->transform()->position();
+        walker->ControlStart(Vector2(0, 0));
+        walker->ControlMove(Vector2(0, c.drag));  // screen up is world forward
+        StepUntil([&] { return walker->playerOffsets == Vector3::zero; }, 1);
+        Vector3 step = walker->transform()->position() - before;
+        EXPECT_NEAR(step.z, c.speed * 0.02f, 1e-5f) << c.drag;
+        EXPECT_NEAR(step.x, 0, 1e-6f);
     }
 }
 
