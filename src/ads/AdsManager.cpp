@@ -38,12 +38,17 @@ void AdsManager::Start() {
     InterstitialLevel = G::dc.gd->adsConfig.interstitialLevel;
 }
 
+// Clearing waits for a handler that runs right now, which may itself take adsMutex_: so the
+// objects are taken out under the lock and cleared outside it.
 void AdsManager::OnDestroy() {
+    destroyed_ = true;
     alive_.reset();
-    std::lock_guard<std::mutex> lock(adsMutex_);
-    if (rewardedAd) rewardedAd->ClearHandlers();
-    if (interstitial) interstitial->ClearHandlers();
-    if (bannerView) bannerView->ClearHandlers();
+    auto rewarded = currentRewardedAd();
+    auto inter = currentInterstitial();
+    auto banner = currentBanner();
+    if (rewarded) rewarded->ClearHandlers();
+    if (inter) inter->ClearHandlers();
+    if (banner) banner->ClearHandlers();
 }
 
 void AdsManager::InitAd() {
@@ -56,6 +61,7 @@ void AdsManager::InitAd() {
 }
 
 void AdsManager::CreateAndLoadRewardedAd(std::string rewardAdId) {
+    if (destroyed_) return;
     auto ad = RewardedAd::Create(std::move(rewardAdId));
     ad->OnAdLoaded = [this] { HandleRewardedAdLoaded(); };
     ad->OnAdFailedToLoad = [this](const std::string& m) { HandleRewardedAdFailedToLoad(m); };
@@ -73,6 +79,7 @@ void AdsManager::CreateAndLoadRewardedAd(std::string rewardAdId) {
 }
 
 void AdsManager::CreateAndLoadInterstitialAd(std::string Id) {
+    if (destroyed_) return;
     auto ad = InterstitialAd::Create(std::move(Id));
     ad->OnAdLoaded = [this] { HandleOnAdLoaded(); };
     ad->OnAdFailedToLoad = [this](const std::string& m) { HandleOnAdFailedToLoad(m); };
@@ -89,6 +96,7 @@ void AdsManager::CreateAndLoadInterstitialAd(std::string Id) {
 }
 
 void AdsManager::CreateAndLoadBannerAd(std::string Id) {
+    if (destroyed_) return;
     auto ad = BannerView::Create(std::move(Id), AdSize::Banner, AdPosition::Bottom);
     ad->OnAdLoaded = [this] { HandleBannerAdLoaded(); };
     ad->OnAdFailedToLoad = [this](const std::string& m) { HandleBannerAdFailedToLoad(m); };

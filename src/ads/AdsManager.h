@@ -78,7 +78,8 @@ private:
     mutable std::mutex adsMutex_;
     AdRequest rewardedRequest_;      // carries the mediated network's rewarded placement
     AdRequest interstitialRequest_;  // and its interstitial placement
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // SDK callbacks check it
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the SDK's start-up callback checks it
+    std::atomic<bool> destroyed_{false};  // no new advertisement objects once it is set
 };
 
 }  // namespace sk
