@@ -70,7 +70,8 @@ template <class T>
 void AddRecords(const char* table, const std::vector<T>& records, std::map<RecordKey, ShownRecord>& out) {
     // A later record with the same id replaces the earlier one, as in the game's maps.
     for (const T& r : records)
-        out.insert_or_assign({table, r.id}, ShownRecord{Concat(table, " id ", r.id), &r.name, &r.iconName, &r.silhouetteName});
+        out.insert_or_assign({table, r.id},
+                             ShownRecord{Concat(table, " id ", r.id), &r.name, &r.iconName, &r.silhouetteName});
 }
 
 int CreatureCount(const PathNode& node) {
@@ -125,7 +126,8 @@ void LevelValidator::CheckScenes() {
     for (const std::string& name : names) LoadScene(name);
     for (const char* needed : {Scenes::PLAY_SCENE, Scenes::SHOP_SCENE})
         if (!std::binary_search(names.begin(), names.end(), std::string(needed)))
-            Error(Concat("Scenes/", needed, ".json"), "", "", "the game loads this scene by name, but it does not exist");
+            Error(Concat("Scenes/", needed, ".json"), "", "",
+                  "the game loads this scene by name, but it does not exist");
 }
 
 void LevelValidator::LoadScene(const std::string& name) {
@@ -150,7 +152,8 @@ void LevelValidator::ReadPlayScene(const std::string& file, const std::vector<Ga
     if (!manager) {
         Error(file, "", "GameManager", "the play scene has no level controller");
     } else if (!manager->gameScene) {
-        Error(file, PathOf(manager->gameObject()), "GameManager.gameScene", "not set: the levels' rooms cannot be found");
+        Error(file, PathOf(manager->gameObject()), "GameManager.gameScene",
+              "not set: the levels' rooms cannot be found");
     } else {
         rooms_ = manager->gameScene->transform()->childCount();
         roomsObject_ = PathOf(manager->gameScene.get());
@@ -165,7 +168,8 @@ void LevelValidator::CheckConfig(const GameData& gd) {
     if (gd.levels.empty()) Error(CONFIG_FILE, "", "levels", "empty: there is no level to play");
     auto repeated = [&](const char* table, const std::vector<int>& ids) {
         for (int id : ids)
-            Error(CONFIG_FILE, table, "id", Concat(id, " is given to more than one record; the later one replaces the earlier"));
+            Error(CONFIG_FILE, table, "id",
+                  Concat(id, " is given to more than one record; the later one replaces the earlier"));
     };
     repeated("levels", RepeatedIds(gd.levels));
     repeated("insertLevels", RepeatedIds(gd.insertLevels));
@@ -193,7 +197,8 @@ void LevelValidator::CheckLevel(const GameData& gd, const std::string& object, c
     ++levelsChecked_;
     if (rooms_ && (level.map < 1 || level.map > *rooms_))
         Error(CONFIG_FILE, object, "map",
-              Concat("room ", level.map, " is not one of the ", *rooms_, " rooms under ", roomsObject_, " in ", playSceneFile_));
+              Concat("room ", level.map, " is not one of the ", *rooms_, " rooms under ", roomsObject_, " in ",
+                     playSceneFile_));
     if (!gd.armsDatasDict.Contains(level.Arms))
         Error(CONFIG_FILE, object, "Arms", Concat("no armsDatas record has id ", level.Arms));
     const std::string path = Concat("Level/Level_", level.levelId);
@@ -216,7 +221,8 @@ void LevelValidator::CheckWeapons(const GameData& gd) {
     const std::string object = PathOf(player_->gameObject());
     if (static_cast<int>(array.size()) < needed)
         Error(playSceneFile_, object, "Player.ArmsArray",
-              Concat("holds ", array.size(), " weapons; the weapon records need ", needed, " (weapon id n at index n - 1)"));
+              Concat("holds ", array.size(), " weapons; the weapon records need ", needed,
+                     " (weapon id n at index n - 1)"));
     for (const ArmsData& arms : gd.armsDatas)
         if (arms.id >= 1 && arms.id <= static_cast<int>(array.size()) && !array[arms.id - 1])
             Error(playSceneFile_, object, Concat("Player.ArmsArray[", arms.id - 1, "]"),
@@ -247,11 +253,15 @@ void LevelValidator::CheckRecords(const GameData& gd) {
         const std::string object = Concat("levelProcesseDatas id ", segment.id);
         if (segment.sceneId.size() < 2)
             Error(CONFIG_FILE, object, "sceneId",
-                  Concat(segment.sceneId.size(), " values; the progress bar needs this room's scene and the next one's"));
+                  Concat(segment.sceneId.size(),
+                         " values; the progress bar needs this room's scene and the next one's"));
         for (size_t i = 0; i < std::min<size_t>(2, segment.sceneId.size()); ++i) {
             const RecordKey key{UnlockManager::SCENE_DATAS, segment.sceneId[i]};
-            if (records.count(key)) onProgressBar.insert(key);
-            else Error(CONFIG_FILE, object, Concat("sceneId[", i, "]"), Concat("no sceneDatas record has id ", key.second));
+            if (records.count(key))
+                onProgressBar.insert(key);
+            else
+                Error(CONFIG_FILE, object, Concat("sceneId[", i, "]"),
+                      Concat("no sceneDatas record has id ", key.second));
         }
     }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ const std::map<std::string, std::string> kCleanFiles = {
   {"name": "Canvas", "components": [{"type": "Image", "sprite": "WormSprites/icon_darts"}]}]})"},
     {"Scenes/ShopScene.json", R"({"objects": []})"},
     {"Level/Level_1.json", R"({"objects": [{"name": "Level_1",
-  "components": [{"type": "Region", "cameraPos": ["Level_1/View"], "spiderPaths": ["Level_1/Wave", "Level_1/Hidden"]}],
+  "components": [{"type": "Region", "cameraPos": ["Level_1/View"],
+                  "spiderPaths": ["Level_1/Wave", "Level_1/Hidden"]}],
   "children": [
     {"name": "View"},
     {"name": "Wave", "components": [{"type": "SpiderPath", "endTime": 20, "pathNodes": ["Level_1/Wave/Floor"]}],
@@ -50,8 +52,11 @@ const std::map<std::string, std::string> kCleanFiles = {
                    "children": [{"name": "P0"}, {"name": "P1"}]}]},
     {"name": "Cupboard", "children": [{"name": "Inside"}]},
     {"name": "CupboardView"},
-    {"name": "Hidden", "components": [{"type": "SpiderPath", "outLinePlace": "Level_1/Cupboard/Inside", "viewNode": "Level_1/CupboardView", "pathNodes": ["Level_1/Hidden/Node"]}],
-     "children": [{"name": "Node", "components": [{"type": "PathNode", "spiderCount": 2}], "children": [{"name": "Spot"}]}]}]}]})"},
+    {"name": "Hidden",
+     "components": [{"type": "SpiderPath", "outLinePlace": "Level_1/Cupboard/Inside", "viewNode": "Level_1/CupboardView",
+                     "pathNodes": ["Level_1/Hidden/Node"]}],
+     "children": [{"name": "Node", "components": [{"type": "PathNode", "spiderCount": 2}],
+                   "children": [{"name": "Spot"}]}]}]}]})"},
     {"ModelPrefab/Darts.json", R"({"name": "Darts"})"},
     {"ModelPrefab/Spider.json", R"({"name": "Spider"})"},
     {"ModelPrefab/Bedroom.json", R"({"name": "Bedroom"})"},
@@ -68,6 +73,8 @@ struct BrokenCase {
     const char* to;
     const char* expected;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 const BrokenCase kBrokenCases[] = {
     {"MissingRegionTemplate", "game_data.json", R"("id": 1, "levelId": 1)", R"("id": 1, "levelId": 7)",
@@ -86,7 +93,9 @@ const BrokenCase kBrokenCases[] = {
      "game_data.json: userControl: money: 1 values; the payout range needs a lower and an upper bound"},
     {"RepeatedLevelId", "game_data.json", R"("levels": [)", R"("levels": [{"id": 1, "levelId": 1}, )",
      "game_data.json: levels: id: 1 is given to more than one record; the later one replaces the earlier"},
-    {"MissingConfigArray", "game_data.json", R"("sceneDatas": [{"id": 1, "name": "Bedroom", "iconName": "scene_bedroom", "silhouetteName": ["back", "fill"]}],)", "",
+    {"MissingConfigArray", "game_data.json",
+     R"("sceneDatas": [{"id": 1, "name": "Bedroom", "iconName": "scene_bedroom", "silhouetteName": ["back", "fill"]}],)",
+     "",
      R"(game_data: the member "sceneDatas" is missing)"},
     {"MissingIcon", "game_data.json", R"("iconName": "icon_darts")", R"("iconName": "icon_dart")",
      "game_data.json: armsDatas id 1: iconName: the sprite WormSprites/icon_dart does not exist"},
