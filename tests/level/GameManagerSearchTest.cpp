@@ -2,6 +2,7 @@
 #include "creatures/FollowSpider.h"
 #include "creatures/Layer.h"
 #include "creatures/SpiderPath.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Outline.h"
 #include "level/HuntLevelFixture.h"
 #include "platform/ui/Image.h"
@@ -193,6 +194,37 @@ TEST_F(GameManagerSearchTest, MouseAtTheScreenEdgesKeepsTheViewTurning) {
     Step(10);
     EXPECT_GT(camera->localEulerAngles().x, pitch + 5);
     EXPECT_NEAR(yaw->localEulerAngles().y, turned, 1e-3f);
+}
+
+TEST_F(GameManagerSearchTest, KeyboardSlidesTheRigUntilAWallIsCloserThanTheStep) {
+    UseRegion(FloorRegion(1));
+    GameManager* gm = StartLevel();
+    ASSERT_NE(gm, nullptr);
+    gm->gameType = GameType::PC;
+    Transform* root = gm->cameraFollow->cameraRoot;
+    root->SetRotation(Quaternion::identity);
+    gm->cameraFollow->transform()->SetLocalRotation(Quaternion::identity);
+    gm->cameraFollow->cameraParent->SetLocalRotation(Quaternion::identity);
+
+    input->MouseMove(Vector2(360, 640));  // away from the edges, where the mouse turns the view
+    gm->gp = GamePhase::Prepare;          // no sliding outside the input phases
+    input->KeyDown(KeyCode::W);
+    Vector3 start = root->position();
+    Step(30);
+    EXPECT_EQ(root->position(), start);
+
+    gm->gp = GamePhase::Check;
+    Step(30);
+    EXPECT_GT(root->position().z, start.z + 0.1f);
+
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition(gm->cameraFollow->transform()->position() + Vector3(0, 0, 0.6f));
+    wall->AddComponent<BoxCollider>()->SetSize(Vector3(2, 2, 0.1f));
+    Step(30);  // the axis is at 1 by now: a wall 0.55 away stops the move
+    Vector3 stopped = root->position();
+    Step(30);
+    EXPECT_EQ(root->position(), stopped);
+    input->KeyUp(KeyCode::W);
 }
 
 TEST_F(GameManagerSearchTest, ASecondModelInTheSameFrameReplacesTheFirst) {
