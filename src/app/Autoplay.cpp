@@ -99,6 +99,19 @@ public:
     bool allWon() const { return !failed_ && lost_ == 0; }
     bool failed() const { return failed_; }
 
+    // Coins arrive after the payout; the report line is written once the game is left.
+    void FlushReport() {
+        if (!pendingReport_) return;
+        pendingReport_ = false;
+        record_.coins = G::dc.GetMoney() - coinsBefore_;
+        if (!report_) return;
+        report_ << "{\"level\":" << record_.level << ",\"levelId\":" << record_.levelId << ",\"map\":" << record_.map
+                << ",\"weapon\":\"" << record_.weapon << "\",\"result\":\"" << record_.result
+                << "\",\"seconds\":" << Str(record_.seconds) << ",\"shots\":" << record_.shots
+                << ",\"coins\":" << record_.coins << "}\n";
+        report_.flush();
+    }
+
 private:
     void BeginGame(GameManager* gm) {
         FlushReport();
@@ -122,7 +135,6 @@ private:
     bool WatchAdvertisement() {
         auto sim = DesktopServices::simulator();
         if (!sim || !sim->showing().active) return false;
-        Vector2 close;
         GameObject* button = GameObject::Find("AdCloseButton");
         auto* rect = button ? button->GetComponent<RectTransform>() : nullptr;
         if (sim->showing().secondsLeft <= 0 && rect && Ready()) {
@@ -233,21 +245,6 @@ private:
         pendingReport_ = true;
     }
 
-public:
-    // Coins arrive after the payout; the report line is written once the game is left.
-    void FlushReport() {
-        if (!pendingReport_) return;
-        pendingReport_ = false;
-        record_.coins = G::dc.GetMoney() - coinsBefore_;
-        if (!report_) return;
-        report_ << "{\"level\":" << record_.level << ",\"levelId\":" << record_.levelId << ",\"map\":" << record_.map
-                << ",\"weapon\":\"" << record_.weapon << "\",\"result\":\"" << record_.result
-                << "\",\"seconds\":" << Str(record_.seconds) << ",\"shots\":" << record_.shots
-                << ",\"coins\":" << record_.coins << "}\n";
-        report_.flush();
-    }
-
-private:
     void MarkPlayStarted() {
         if (playStarted_ < 0) playStarted_ = now_;
     }
