@@ -3,7 +3,6 @@
 #include "level/HuntLevelFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/services/Destructible.h"
 #include "creatures/Rubbish.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,8 +18,6 @@ class DartsTest : public HuntLevelFixture {
 protected:
     void SetUp() override {
         HuntLevelFixture::SetUp();
-        // The headless runtime does not step physics yet; pushes need it.
-        Engine::AddSystem(&physics);
         UseRegion(FloorRegion(1));
         gm = StartLevel();
         ASSERT_NE(gm, nullptr);
@@ -47,7 +44,6 @@ protected:
         return prop;
     }
 
-    PhysicsSystem physics;
     GameManager* gm = nullptr;
     Darts* darts = nullptr;
 };
