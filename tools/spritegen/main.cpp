@@ -1,5 +1,6 @@
-// Draws the interface sprites (buttons, icons, switches, markers) as PNG files.
-// Usage: spritegen OUTPUT_DIR   (the committed sprites live in assets/UISprites)
+// Draws the interface sprites (buttons, icons, switches, markers) and the pictures of creatures,
+// weapons and rooms (icons and unlock silhouettes) as PNG files.
+// Usage: spritegen ASSETS_DIR   (writes UISprites/, WormSprites/ and wormSprites/ under it)
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -327,14 +328,126 @@ Canvas Bar(uint32_t top, uint32_t bottom) {
     return c;
 }
 
+
+// ---- creatures, weapons and rooms: one shape each, drawn as an icon and as silhouettes ----
+
+Sdf Ellipse(float cx, float cy, float rx, float ry) {
+    return [=](float x, float y) {
+        float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);
+    };
+}
+
+// Top-down shapes in a 128 x 128 box.
+Sdf SpiderShape() {
+    Sdf s = Union(Ellipse(64, 74, 20, 24), Circle(64, 44, 12));
+    for (int side : {-1, 1})
+        for (int i = 0; i < 4; ++i) {
+            float y = 52 + i * 9.0f;
+            float kx = 64 + side * 36, ky = y - 14 + i * 8;
+            s = Union(s, Segment(64 + side * 8, y, kx, ky, 5));
+            s = Union(s, Segment(kx, ky, 64 + side * 50, ky + 18 + i * 4, 4));
+        }
+    return s;
+}
+
+Sdf CockroachShape() {
+    Sdf s = Union(Ellipse(64, 72, 18, 34), Ellipse(64, 34, 13, 9));
+    s = Union(s, Segment(58, 28, 40, 6, 3));
+    s = Union(s, Segment(70, 28, 88, 6, 3));
+    for (int side : {-1, 1})
+        for (int i = 0; i < 3; ++i) {
+            float y = 56 + i * 16.0f;
+            s = Union(s, Segment(64 + side * 14, y, 64 + side * 38, y - 6 + i * 10, 5));
+            s = Union(s, Segment(64 + side * 38, y - 6 + i * 10, 64 + side * 46, y + 14 + i * 8, 4));
+        }
+    return s;
+}
+
+Sdf ScorpionShape() {
+    Sdf s = Union(Ellipse(64, 70, 16, 22), Ellipse(64, 46, 12, 10));
+    float px = 64, py = 90;
+    for (int i = 0; i < 5; ++i) {  // the tail curls up over the back
+        float a = 3.14159265f * (0.5f + i * 0.28f);
+        float nx = 64 + std::cos(a) * 22 + 12, ny = 92 - i * 10.0f;
+        s = Union(s, Segment(px, py, nx, ny, 9 - i));
+        px = nx, py = ny;
+    }
+    s = Union(s, Circle(px, py, 5));
+    for (int side : {-1, 1}) {
+        s = Union(s, Segment(64 + side * 8, 40, 64 + side * 28, 24, 6));
+        s = Union(s, Ellipse(64 + side * 34, 16, 9, 7));
+        for (int i = 0; i < 4; ++i) {
+            float y = 58 + i * 8.0f;
+            s = Union(s, Segment(64 + side * 12, y, 64 + side * 40, y + 8, 4));
+        }
+    }
+    return s;
+}
+
+Sdf DartShape() {
+    Sdf s = Segment(30, 98, 92, 36, 7);
+    s = Union(s, Polygon({{92, 36}, {112, 16}, {98, 42}}));
+    s = Union(s, Polygon({{34, 94}, {14, 96}, {22, 110}}));
+    s = Union(s, Polygon({{34, 94}, {32, 114}, {18, 106}}));
+    return s;
+}
+
+Sdf BedShape() {
+    return Union(Union(RoundBox(64, 74, 46, 14, 4), RoundBox(24, 60, 6, 28, 3)),
+                 Union(RoundBox(40, 56, 12, 6, 4), Union(RoundBox(20, 94, 3, 8, 1), RoundBox(108, 94, 3, 8, 1))));
+}
+
+Sdf FridgeShape() {
+    return Subtract(RoundBox(64, 64, 26, 50, 6),
+                    Union(RoundBox(64, 40, 30, 1.5f, 0), Union(RoundBox(80, 28, 2, 7, 1), RoundBox(80, 62, 2, 10, 1))));
+}
+
+Sdf SofaShape() {
+    return Union(Union(RoundBox(64, 58, 40, 16, 8), RoundBox(64, 80, 48, 12, 6)),
+                 Union(RoundBox(18, 72, 8, 20, 6), RoundBox(110, 72, 8, 20, 6)));
+}
+
+struct Picture {
+    const char* name;
+    std::function<Sdf()> shape;
+    uint32_t top, bottom;  // colours of the icon's shape
+    uint32_t badgeTop, badgeBottom;
+};
+
+Canvas Icon(const Picture& p) {
+    Canvas c(128, 128);
+    auto box = RoundBox(64, 64, 60, 60, 22);
+    c.Shadow(box, 3, 6, 0.3f);
+    c.Fill(box, Vertical(Hex(p.badgeTop), Hex(p.badgeBottom), 4, 124));
+    Sdf shape = p.shape();
+    c.Shadow(shape, 2, 4, 0.35f);
+    c.Fill(shape, Vertical(Hex(p.top), Hex(p.bottom), 10, 118));
+    return c;
+}
+
+// The unlock panel fills the silhouette's picture over its dark back.
+Canvas SilhouetteBack(const Picture& p) {
+    Canvas c(128, 128);
+    c.Fill(p.shape(), Hex(0x2B2F40, 0.9f));
+    return c;
+}
+
+Canvas SilhouetteFill(const Picture& p) {
+    Canvas c(128, 128);
+    c.Fill(p.shape(), Vertical(Hex(p.top), Hex(p.bottom), 10, 118));
+    return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: spritegen OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: spritegen ASSETS_DIR\n");
         return 2;
     }
-    std::filesystem::path out(argv[1]);
+    std::filesystem::path assets(argv[1]);
+    std::filesystem::path out = assets / "UISprites";
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
 
@@ -374,13 +487,39 @@ int main(int argc, char** argv) {
     items.push_back({"bar_fill", Bar(0x6BE38F, 0x23A455)});
 
     int failed = 0;
-    for (const auto& item : items) {
-        std::string path = (out / (std::string(item.name) + ".png")).string();
-        if (!item.canvas.Save(path)) {
-            std::fprintf(stderr, "spritegen: cannot write %s\n", path.c_str());
-            ++failed;
+    auto save = [&failed](const Canvas& canvas, const std::filesystem::path& path) {
+        if (canvas.Save(path.string())) return;
+        std::fprintf(stderr, "spritegen: cannot write %s\n", path.string().c_str());
+        ++failed;
+    };
+    for (const auto& item : items) save(item.canvas, out / (std::string(item.name) + ".png"));
+
+    // Creatures (the big ones re-coloured), the weapon and the rooms. The shop and the manual read
+    // "WormSprites/", the progress bar "wormSprites/": both get every picture.
+    const Picture pictures[] = {
+        {"spider", SpiderShape, 0x4A4A55, 0x1F1F26, 0xD9DDE4, 0xA3A9B6},
+        {"spider_big", SpiderShape, 0xB0303A, 0x5E1016, 0xFFD6C9, 0xE69A88},
+        {"cockroach", CockroachShape, 0x8A5A2B, 0x4A2C12, 0xF1E3C8, 0xD2BC92},
+        {"cockroach_big", CockroachShape, 0x3E6E2A, 0x1E3A12, 0xDDF0C8, 0xA9C98C},
+        {"scorpion", ScorpionShape, 0x3A3A52, 0x1B1B2B, 0xD6D9F0, 0x9EA3C9},
+        {"scorpion_big", ScorpionShape, 0x7A2E8C, 0x3A1044, 0xEBD3F2, 0xC79AD6},
+        {"darts", DartShape, 0xFF6B6B, 0xC92A2A, 0xFFE3B3, 0xF2B35A},
+        {"bedroom", BedShape, 0x5C7CFA, 0x364FC7, 0xE7F0FF, 0xB8CCF5},
+        {"kitchen", FridgeShape, 0xE9ECEF, 0xADB5BD, 0xC5F6FA, 0x7ED3DB},
+        {"living_room", SofaShape, 0xF08C00, 0xB35C00, 0xFFF3BF, 0xF5D679},
+    };
+    for (const char* dir : {"WormSprites", "wormSprites"}) {
+        std::filesystem::path d = assets / dir;
+        std::filesystem::create_directories(d, ec);
+        for (const Picture& p : pictures) {
+            std::string n = p.name;
+            bool room = n == "bedroom" || n == "kitchen" || n == "living_room";
+            save(Icon(p), d / ((room ? "scene_" : "icon_") + n + ".png"));
+            save(SilhouetteBack(p), d / ("silhouette_" + n + "_back.png"));
+            save(SilhouetteFill(p), d / ("silhouette_" + n + "_fill.png"));
         }
     }
-    std::printf("spritegen: %zu sprites in %s\n", items.size() - failed, out.string().c_str());
+    std::printf("spritegen: %zu interface sprites and %zu pictures in %s\n", items.size(),
+                std::size(pictures) * 3, assets.string().c_str());
     return failed ? 1 : 0;
 }
