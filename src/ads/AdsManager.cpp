@@ -168,6 +168,7 @@ void AdsManager::Update() {
         action();
     }
     int level = PlayerPrefs::GetInt(G::LEVEL, 1);
+    savedLevel_ = level;
     if (level > InterstitialLevel && InterstitialAdTime <= aimInterstitialAdTime && GameManager::instance &&
         GameManager::instance->gp != GamePhase::Prepare)
         InterstitialAdTime += Time::deltaTime();
@@ -233,7 +234,7 @@ void AdsManager::HandleBannerAdFailedToLoad(const std::string& message) {
 
 void AdsManager::HandleBannerAdOpened() {
     Debug::Log("HandleAdOpened event received");
-    SDKManager::LogClickBanner(PlayerPrefs::GetInt(G::LEVEL, 1));
+    SDKManager::LogClickBanner(savedLevel_);  // the preferences store is for the main thread
 }
 
 void AdsManager::HandleBannerAdClosed() { Debug::Log("HandleAdClosed event received"); }

@@ -80,6 +80,7 @@ private:
     AdRequest interstitialRequest_;  // and its interstitial placement
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the SDK's start-up callback checks it
     std::atomic<bool> destroyed_{false};  // no new advertisement objects once it is set
+    std::atomic<int> savedLevel_{1};      // "Level" as the frame last read it, for SDK-thread handlers
 };
 
 }  // namespace sk

@@ -169,6 +169,7 @@ TEST_F(AdsScene, NoAdvertisementShowsTheTipOnTheNextFrame) {
 
 TEST_F(AdsScene, BannerTapSendsOneClickEventWithTheSavedLevel) {
     PlayerPrefs::SetInt("Level", 6);
+    Step();
     ASSERT_TRUE(sim->bannerVisible());
     sim->ClickBanner();
     Step();
