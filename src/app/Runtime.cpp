@@ -64,6 +64,10 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
             impl_->window->SetEventSink(input->EventSink());
         }
         impl_->renderer = Renderer::CreateGl(*impl_->window);
+        if (!impl_->renderer) {
+            Debug::LogError("the OpenGL renderer could not start; nothing will be drawn");
+            impl_->renderer = Renderer::CreateNull();
+        }
     } else {
         Screen::SetSize(options.width > 0 ? options.width : 720, options.height > 0 ? options.height : 1280);
         ScriptedInput::Install();
@@ -73,7 +77,7 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
     Engine::AddSystem(impl_->physics.get());
     impl_->ui = std::make_unique<UiSystem>();
     impl_->audio = AudioBackend::Create(!options.headless);
-    if (impl_->renderer) Engine::AddSystem(impl_->renderer.get());
+    Engine::AddSystem(impl_->renderer.get());
     Engine::AddSystem(&impl_->autosave);
     // Desktop stand-ins for the phone SDKs. Unattended headless runs close advertisements when
     // they end; a person (or the bot) closes them with the overlay's button.
