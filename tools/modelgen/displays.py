@@ -1,0 +1,182 @@
+# Writes the display models that the shop and the unlock panel show through the model camera:
+# assets/ModelPrefab/Darts.json and miniature rooms Bedroom, Kitchen and LivingRoom (.json).
+# Run: python3 tools/modelgen/displays.py
+import json, os
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+MODEL_LAYER = 14  # the model camera draws this layer only
+
+def mat(color, smooth=0.25, glow=0.2):
+    # A little of its own colour as emission keeps the small models readable under one light.
+    return {"color": list(color) + [1], "smoothness": smooth, "emission": [c * glow for c in color] + [1]}
+
+def part(name, mesh, pos, scale, material, rot=(0, 0, 0)):
+    return {"name": name, "layer": MODEL_LAYER, "position": list(pos), "rotation": list(rot), "scale": list(scale),
+            "components": [{"type": "MeshRenderer", "mesh": "primitive:" + mesh, "materials": [material],
+                            "castShadows": False}]}
+
+def group(name, pos, children, rot=(0, 0, 0), scale=(1, 1, 1)):
+    return {"name": name, "layer": MODEL_LAYER, "position": list(pos), "rotation": list(rot), "scale": list(scale),
+            "children": children}
+
+def write(name, root):
+    path = os.path.join(ROOT, "assets", "ModelPrefab", name + ".json")
+    with open(path, "w") as f:
+        json.dump(root, f, indent=1)
+        f.write("\n")
+
+# ---- the dart: steel tip, knurled barrel, coloured shaft, crossed flights; it points along +x ----
+STEEL = mat((0.82, 0.84, 0.88), 0.9, 0.15)
+BARREL = mat((0.45, 0.47, 0.52), 0.8, 0.15)
+GRIP = mat((0.25, 0.26, 0.3), 0.6, 0.1)
+SHAFT = mat((0.95, 0.75, 0.15), 0.5)
+FLIGHT = mat((0.9, 0.15, 0.12), 0.2, 0.3)
+
+def dart():
+    along = (0, 0, -90)  # the primitives stand along y; the dart lies along x
+    rings = [part("Ring%d" % i, "cylinder", (-0.005 + i * 0.012, 0, 0), (0.017, 0.003, 0.017), GRIP, along)
+             for i in range(4)]
+    # squares turned on a corner (kites), one upright and one flat
+    flights = [part("Flight%d" % i, "cube", (-0.085, 0, 0), (0.034, 0.034, 0.002), FLIGHT, (a, 0, 45))
+               for i, a in enumerate((0, 90))]
+    return group("Darts", (0, 0, 0), [
+        group("Dart", (0, 0, 0), [
+            part("Tip", "capsule", (0.062, 0, 0), (0.006, 0.022, 0.006), STEEL, along),
+            part("Barrel", "cylinder", (0.012, 0, 0), (0.015, 0.03, 0.015), BARREL, along),
+            *rings,
+            part("Shaft", "cylinder", (-0.05, 0, 0), (0.007, 0.03, 0.007), SHAFT, along),
+            *flights,
+        ], rot=(0, 0, 30)),  # tilted as if in flight
+    ])
+
+# ---- miniature rooms: a floor and two walls (back and one side) open towards the camera ----
+# The model camera looks at the local -z side from +z; the walls stand at -z and +x.
+S = 0.26   # floor side
+WH = 0.15  # wall height
+T = 0.008  # floor and wall thickness
+
+def diorama(name, floor, wall, side_wall, furniture):
+    h = S / 2
+    return group(name, (0, 0, 0), [
+        group("Room", (-0.02, -0.02, 0), [
+            part("Floor", "cube", (0, -T / 2, 0), (S, T, S), floor),
+            part("WallBack", "cube", (0, WH / 2, -h - T / 2), (S + 2 * T, WH, T), wall),
+            part("WallSide", "cube", (h + T / 2, WH / 2, 0), (T, WH, S), side_wall),
+            group("Furniture", (0, 0, 0), furniture),
+        ]),
+    ], scale=(0.5, 0.5, 0.5))  # authored at 1:16, shown at 1:32 to fit the model camera's view
+
+def box(name, pos, size, material, rot=(0, 0, 0)):
+    # pos is the centre of the box's base, on the floor
+    return part(name, "cube", (pos[0], pos[1] + size[1] / 2, pos[2]), size, material, rot)
+
+WOOD = mat((0.6, 0.42, 0.26), 0.35)
+DARK_WOOD = mat((0.38, 0.25, 0.15), 0.4)
+LIGHT_WOOD = mat((0.8, 0.66, 0.48), 0.3)
+WHITE = mat((0.93, 0.93, 0.9), 0.15)
+METAL = mat((0.72, 0.74, 0.78), 0.8)
+BLACK = mat((0.12, 0.12, 0.14), 0.6, 0.05)
+GREEN = mat((0.28, 0.58, 0.3), 0.2)
+POT = mat((0.78, 0.42, 0.26), 0.3)
+
+def plant(name, pos, height=0.05):
+    x, y, z = pos
+    return group(name, (x, y, z), [
+        part("Pot", "cylinder", (0, 0.01, 0), (0.022, 0.01, 0.022), POT),
+        part("Leaves", "sphere", (0, 0.02 + height / 2, 0), (0.04, height, 0.04), GREEN),
+    ])
+
+def bedroom():
+    blanket = mat((0.3, 0.45, 0.72), 0.1)
+    rug = mat((0.65, 0.22, 0.24), 0.05)
+    return diorama("Bedroom", mat((0.62, 0.45, 0.3), 0.45), mat((0.55, 0.68, 0.72), 0.05),
+                   mat((0.88, 0.84, 0.76), 0.05), [
+        box("Rug", (-0.01, 0, 0.04), (0.12, 0.002, 0.09), rug),
+        group("Bed", (-0.03, 0, -0.05), [
+            box("Frame", (0, 0, 0), (0.1, 0.025, 0.15), DARK_WOOD),
+            box("Headboard", (0, 0, -0.073), (0.1, 0.06, 0.008), DARK_WOOD),
+            box("Mattress", (0, 0.025, 0.002), (0.094, 0.014, 0.142), WHITE),
+            box("Blanket", (0, 0.036, 0.025), (0.098, 0.008, 0.095), blanket),
+            box("Pillow", (0, 0.039, -0.05), (0.07, 0.01, 0.03), WHITE),
+        ]),
+        group("Nightstand", (0.05, 0, -0.1), [
+            box("Body", (0, 0, 0), (0.035, 0.035, 0.03), WOOD),
+            part("LampBase", "cylinder", (0, 0.04, 0), (0.006, 0.005, 0.006), METAL),
+            part("LampShade", "cylinder", (0, 0.052, 0), (0.018, 0.008, 0.018), mat((1, 0.92, 0.7), 0.1, 0.6)),
+        ]),
+        group("Wardrobe", (0.1, 0, 0.03), [
+            box("Body", (0, 0, 0), (0.04, 0.12, 0.08), WOOD),
+            box("DoorLine", (-0.0205, 0.01, 0), (0.002, 0.1, 0.002), DARK_WOOD),
+        ]),
+        plant("Plant", (-0.1, 0, 0.1)),
+        box("Picture", (-0.05, 0.07, -0.128), (0.05, 0.035, 0.003), mat((0.3, 0.5, 0.75), 0.3, 0.3)),
+    ])
+
+def kitchen():
+    tiles = mat((0.85, 0.85, 0.82), 0.3)
+    counter_top = mat((0.3, 0.3, 0.33), 0.6, 0.1)
+    cabinet = mat((0.45, 0.62, 0.55), 0.3)
+    fridge = mat((0.9, 0.92, 0.94), 0.6)
+    return diorama("Kitchen", mat((0.7, 0.7, 0.66), 0.4), mat((0.95, 0.9, 0.78), 0.05), tiles, [
+        group("Counter", (-0.02, 0, -0.11), [
+            box("Cabinets", (0, 0, 0), (0.16, 0.05, 0.04), cabinet),
+            box("Top", (0, 0.05, 0.002), (0.164, 0.006, 0.044), counter_top),
+            box("Sink", (-0.03, 0.0535, 0.002), (0.04, 0.002, 0.026), METAL),
+            part("Tap", "cylinder", (-0.03, 0.065, -0.015), (0.003, 0.01, 0.003), METAL),
+            box("Stove", (0.04, 0.0535, 0.002), (0.045, 0.002, 0.032), BLACK),
+            box("WallCabinet", (0, 0.09, -0.005), (0.12, 0.035, 0.03), cabinet),
+        ]),
+        group("Fridge", (0.1, 0, -0.1), [
+            box("Body", (0, 0, 0), (0.045, 0.13, 0.05), fridge),
+            box("Split", (0, 0.085, 0.0255), (0.045, 0.002, 0.002), METAL),
+            box("HandleTop", (-0.015, 0.1, 0.027), (0.003, 0.02, 0.004), METAL),
+            box("HandleBottom", (-0.015, 0.05, 0.027), (0.003, 0.03, 0.004), METAL),
+        ]),
+        group("Table", (-0.02, 0, 0.05), [
+            part("Top", "cylinder", (0, 0.04, 0), (0.07, 0.003, 0.07), LIGHT_WOOD),
+            part("Leg", "cylinder", (0, 0.02, 0), (0.006, 0.02, 0.006), DARK_WOOD),
+            part("Bowl", "sphere", (0, 0.046, 0), (0.025, 0.01, 0.025), mat((0.95, 0.55, 0.15), 0.3, 0.3)),
+        ]),
+        group("Stool", (0.06, 0, 0.07), [
+            part("Seat", "cylinder", (0, 0.03, 0), (0.025, 0.003, 0.025), DARK_WOOD),
+            part("Leg", "cylinder", (0, 0.015, 0), (0.004, 0.015, 0.004), METAL),
+        ]),
+        plant("Plant", (0.1, 0, 0.1), 0.04),
+    ])
+
+def living_room():
+    sofa = mat((0.92, 0.55, 0.12), 0.15)
+    cushion = mat((0.98, 0.85, 0.5), 0.1)
+    rug = mat((0.35, 0.4, 0.6), 0.05)
+    return diorama("LivingRoom", mat((0.55, 0.4, 0.28), 0.45), mat((0.78, 0.86, 0.72), 0.05),
+                   mat((0.9, 0.86, 0.8), 0.05), [
+        box("Rug", (-0.01, 0, 0.01), (0.14, 0.002, 0.1), rug),
+        group("Sofa", (-0.02, 0, -0.095), [
+            box("Seat", (0, 0, 0), (0.13, 0.025, 0.05), sofa),
+            box("Back", (0, 0, -0.02), (0.13, 0.055, 0.012), sofa),
+            box("ArmLeft", (-0.062, 0, 0), (0.012, 0.04, 0.05), sofa),
+            box("ArmRight", (0.062, 0, 0), (0.012, 0.04, 0.05), sofa),
+            box("Cushion", (-0.03, 0.025, -0.008), (0.03, 0.025, 0.008), cushion, (-10, 0, 0)),
+        ]),
+        group("CoffeeTable", (-0.015, 0, 0.02), [
+            box("Top", (0, 0.022, 0), (0.07, 0.005, 0.04), LIGHT_WOOD),
+            *[box("Leg%d" % i, (x, 0, z), (0.004, 0.022, 0.004), DARK_WOOD)
+              for i, (x, z) in enumerate(((-0.03, -0.015), (0.03, -0.015), (-0.03, 0.015), (0.03, 0.015)))],
+            box("Book", (0.01, 0.027, 0), (0.02, 0.004, 0.015), mat((0.75, 0.15, 0.18), 0.2, 0.3)),
+        ]),
+        group("TvStand", (0.11, 0, 0.02), [
+            box("Cabinet", (0, 0, 0), (0.03, 0.03, 0.1), DARK_WOOD),
+            box("Screen", (-0.004, 0.03, 0), (0.004, 0.05, 0.085), BLACK),
+            box("Foot", (0, 0.03, 0), (0.012, 0.004, 0.02), BLACK),
+        ]),
+        group("FloorLamp", (-0.105, 0, -0.105), [
+            part("Pole", "cylinder", (0, 0.05, 0), (0.003, 0.05, 0.003), METAL),
+            part("Shade", "cylinder", (0, 0.105, 0), (0.022, 0.012, 0.022), mat((1, 0.93, 0.75), 0.1, 0.6)),
+        ]),
+        plant("Plant", (-0.1, 0, 0.1), 0.06),
+        box("Shelf", (0.03, 0.09, -0.125), (0.07, 0.004, 0.02), WOOD),
+    ])
+
+write("Darts", dart())
+write("Bedroom", bedroom())
+write("Kitchen", kitchen())
+write("LivingRoom", living_room())
