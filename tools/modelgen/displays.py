@@ -1,5 +1,6 @@
-# Writes the display models that the shop and the unlock panel show through the model camera:
-# assets/ModelPrefab/Darts.json and miniature rooms Bedroom, Kitchen and LivingRoom (.json).
+# Writes the display models that the shop and the unlock panel show through the model camera
+# (assets/ModelPrefab/Darts.json and the miniature rooms Bedroom, Kitchen and LivingRoom) and the
+# shop scene that shows the weapon collection (assets/Scenes/ShopScene.json).
 # Run: python3 tools/modelgen/displays.py
 import json, os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -9,19 +10,19 @@ def mat(color, smooth=0.25, glow=0.2):
     # A little of its own colour as emission keeps the small models readable under one light.
     return {"color": list(color) + [1], "smoothness": smooth, "emission": [c * glow for c in color] + [1]}
 
-def part(name, mesh, pos, scale, material, rot=(0, 0, 0)):
-    return {"name": name, "layer": MODEL_LAYER, "position": list(pos), "rotation": list(rot), "scale": list(scale),
-            "components": [{"type": "MeshRenderer", "mesh": "primitive:" + mesh, "materials": [material],
-                            "castShadows": False}]}
+def part(name, mesh, pos, scale, material, rot=(0, 0, 0), layer=MODEL_LAYER, shadows=True):
+    renderer = {"type": "MeshRenderer", "mesh": "primitive:" + mesh, "materials": [material]}
+    if not shadows: renderer["castShadows"] = False
+    return {"name": name, "layer": layer, "position": list(pos), "rotation": list(rot), "scale": list(scale),
+            "components": [renderer]}
 
-def group(name, pos, children, rot=(0, 0, 0), scale=(1, 1, 1)):
-    return {"name": name, "layer": MODEL_LAYER, "position": list(pos), "rotation": list(rot), "scale": list(scale),
+def group(name, pos, children, rot=(0, 0, 0), scale=(1, 1, 1), layer=MODEL_LAYER):
+    return {"name": name, "layer": layer, "position": list(pos), "rotation": list(rot), "scale": list(scale),
             "children": children}
 
-def write(name, root):
-    path = os.path.join(ROOT, "assets", "ModelPrefab", name + ".json")
-    with open(path, "w") as f:
-        json.dump(root, f, indent=1)
+def write(path, document):
+    with open(os.path.join(ROOT, "assets", path + ".json"), "w") as f:
+        json.dump(document, f, indent=1)
         f.write("\n")
 
 # ---- the dart: steel tip, knurled barrel, coloured shaft, crossed flights; it points along +x ----
@@ -176,7 +177,84 @@ def living_room():
         box("Shelf", (0.03, 0.09, -0.125), (0.07, 0.004, 0.02), WOOD),
     ])
 
-write("Darts", dart())
-write("Bedroom", bedroom())
-write("Kitchen", kitchen())
-write("LivingRoom", living_room())
+# ---- the shop scene: the darts on a pedestal in a small showroom, a title and a way back ----
+def rect(anchor, pos, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+def label(name, anchor, pos, size, text, font_size, color="#ffffff"):
+    return {"name": name, "components": [
+        rect(anchor, pos, size),
+        {"type": "Text", "text": text, "fontSize": font_size, "color": color, "alignment": "MiddleCenter",
+         "raycastTarget": False, "horizontalOverflow": "Overflow"}]}
+
+def shop_scene():
+    floor = mat((0.42, 0.28, 0.18), 0.45, 0.15)
+    wall = mat((0.22, 0.3, 0.42), 0.05, 0.25)
+    side_wall = mat((0.3, 0.38, 0.5), 0.05, 0.25)
+    marble = mat((0.92, 0.9, 0.86), 0.6, 0.2)
+    gold = mat((0.95, 0.75, 0.3), 0.8, 0.25)
+    velvet = mat((0.6, 0.1, 0.16), 0.1, 0.25)
+    board_rings = [((0.16, 0.01, 0.16), BLACK), ((0.14, 0.012, 0.14), mat((0.9, 0.85, 0.7), 0.1)),
+                   ((0.1, 0.014, 0.1), mat((0.15, 0.5, 0.25), 0.1)), ((0.07, 0.016, 0.07), mat((0.9, 0.85, 0.7), 0.1)),
+                   ((0.03, 0.018, 0.03), mat((0.8, 0.12, 0.12), 0.1, 0.3)), ((0.012, 0.02, 0.012), BLACK)]
+    showroom = group("Showroom", (0, 0, 0), [
+        part("Floor", "cube", (0, -0.05, 0.5), (4, 0.1, 4), floor, layer=0),
+        # the shell casts no shadow, so that the key light reaches in
+        part("WallBack", "cube", (0, 1.5, 1.45), (4, 3, 0.1), wall, layer=0, shadows=False),
+        part("WallLeft", "cube", (-1.3, 1.5, 0.5), (0.1, 3, 4), side_wall, layer=0, shadows=False),
+        part("WallRight", "cube", (1.3, 1.5, 0.5), (0.1, 3, 4), side_wall, layer=0, shadows=False),
+        group("Pedestal", (0, 0, 0.5), [
+            part("Base", "cylinder", (0, 0.04, 0), (0.5, 0.04, 0.5), gold, layer=0),
+            part("Column", "cylinder", (0, 0.45, 0), (0.36, 0.42, 0.36), marble, layer=0),
+            part("Top", "cylinder", (0, 0.885, 0), (0.46, 0.025, 0.46), gold, layer=0),
+            part("Cushion", "cylinder", (0, 0.925, 0), (0.38, 0.02, 0.38), velvet, layer=0),
+        ], layer=0),
+        group("Dartboard", (0.62, 1.45, 1.39), [
+            part("Ring%d" % i, "cylinder", (0, 0, -y), (d * 2.6, y, d * 2.6), m, layer=0)
+            for i, ((d, y, _), m) in enumerate(board_rings)
+        ], rot=(-90, 0, 0), layer=0),
+        group("Stool", (-0.62, 0, 1.0), [
+            part("Seat", "cylinder", (0, 0.6, 0), (0.3, 0.03, 0.3), velvet, layer=0),
+            part("Leg", "cylinder", (0, 0.3, 0), (0.04, 0.3, 0.04), METAL, layer=0),
+            part("Foot", "cylinder", (0, 0.01, 0), (0.22, 0.01, 0.22), METAL, layer=0),
+        ], layer=0),
+    ], layer=0)
+    canvas = {"name": "Canvas", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+         "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
+        {"type": "Canvas", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5, "sortingOrder": 0},
+        {"type": "SceneLink", "sceneName": "PlayScene"}],
+        "children": [
+            label("Title", (0.5, 1), (0, -130), (640, 100), "WEAPONS", 84),
+            label("Subtitle", (0.5, 1), (0, -215), (640, 60), "Your collection", 40, "#ffe27a"),
+            {"name": "NamePlate", "components": [rect((0.5, 0), (0, 360), (300, 84)),
+                                                 {"type": "Image", "sprite": "UISprites/toast", "raycastTarget": False}],
+             "children": [label("Name", (0.5, 0.5), (0, 0), (300, 84), "DARTS", 48)]},
+            {"name": "BackButton", "components": [
+                rect((0.5, 0), (0, 170), (340, 140)),
+                {"type": "Image", "sprite": "UISprites/button_orange"},
+                {"type": "Button", "onClick": [{"target": "Canvas", "component": "SceneLink", "method": "Load"}]}],
+             "children": [label("Label", (0.5, 0.5), (0, 0), (340, 140), "BACK", 56)]},
+        ]}
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.7, -2.4], "rotation": [14, 0, 0],
+         "components": [{"type": "Camera", "fieldOfView": 45, "nearClipPlane": 0.05, "farClipPlane": 20,
+                         "backgroundColor": [0.12, 0.15, 0.22, 1]},
+                        {"type": "AudioListener"}]},
+        {"name": "KeyLight", "rotation": [48, 25, 0],
+         "components": [{"type": "Light", "color": [1, 0.95, 0.86, 1], "intensity": 0.9, "shadows": "Soft"}]},
+        {"name": "FillLight", "rotation": [25, -150, 0],
+         "components": [{"type": "Light", "color": [0.75, 0.8, 0.95, 1], "intensity": 0.35}]},
+        showroom,
+        # The display model keeps its model layer; the scene's camera draws every layer.
+        {"prefab": "ModelPrefab/Darts", "name": "Darts", "position": [0, 1.2, 0.5], "rotation": [0, 160, 0],
+         "scale": [3.8, 3.8, 3.8]},
+        canvas,
+    ]}
+
+write("ModelPrefab/Darts", dart())
+write("ModelPrefab/Bedroom", bedroom())
+write("ModelPrefab/Kitchen", kitchen())
+write("ModelPrefab/LivingRoom", living_room())
+write("Scenes/ShopScene", shop_scene())
