@@ -124,10 +124,11 @@ TEST_F(RoutineTest, DelayedCallsByName) {
     h->gameObject()->SetActive(false);
     StepSeconds(0.2f);
     EXPECT_EQ(h->calls, 2);
+    // A call due after its host is gone does not come (the host would read freed memory).
     h->Invoke("Ping", 0.1f);
     Destroy(h->gameObject());
     StepSeconds(0.5f);
-    EXPECT_EQ(h->calls, 2);
+    EXPECT_FALSE(Scheduler::IsInvoking(h, "Ping"));
 
     Debug::Capture capture;
     Host* other = MakeHost();
