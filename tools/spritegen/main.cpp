@@ -1,6 +1,7 @@
 // Draws the interface sprites (buttons, icons, switches, markers) and the pictures of creatures,
 // weapons and rooms (icons and unlock silhouettes) as PNG files.
-// Usage: spritegen ASSETS_DIR   (writes UISprites/, WormSprites/ and wormSprites/ under it)
+// Usage: spritegen ASSETS_DIR   (writes UISprites/ and WormSprites/ under it; wormSprites is a
+// committed link to WormSprites)
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -365,21 +366,23 @@ Sdf CockroachShape() {
 }
 
 Sdf ScorpionShape() {
-    Sdf s = Union(Ellipse(64, 70, 16, 22), Ellipse(64, 46, 12, 10));
-    float px = 64, py = 90;
-    for (int i = 0; i < 5; ++i) {  // the tail curls up over the back
-        float a = 3.14159265f * (0.5f + i * 0.28f);
-        float nx = 64 + std::cos(a) * 22 + 12, ny = 92 - i * 10.0f;
-        s = Union(s, Segment(px, py, nx, ny, 9 - i));
-        px = nx, py = ny;
-    }
-    s = Union(s, Circle(px, py, 5));
+    Sdf s = Union(Ellipse(64, 58, 14, 20), Ellipse(64, 40, 11, 8));
+    // The tail: beads shrinking along a hook to the right, their notches marking the segments.
+    const float tail[][3] = {{64, 80, 7}, {66, 91, 6.5f}, {72, 101, 6}, {82, 106, 5.5f}, {92, 103, 5}, {98, 94, 4.5f}};
+    for (const auto& b : tail) s = Union(s, Circle(b[0], b[1], b[2]));
+    s = Union(s, Ellipse(100, 84, 5, 6));                        // the venom bulb
+    s = Union(s, Polygon({{97, 80}, {103, 80}, {94, 68}}));     // the sting, bent back over the tail
     for (int side : {-1, 1}) {
-        s = Union(s, Segment(64 + side * 8, 40, 64 + side * 28, 24, 6));
-        s = Union(s, Ellipse(64 + side * 34, 16, 9, 7));
-        for (int i = 0; i < 4; ++i) {
-            float y = 58 + i * 8.0f;
-            s = Union(s, Segment(64 + side * 12, y, 64 + side * 40, y + 8, 4));
+        // Pincers: an arm forward and out, then a claw whose tip is split in two fingers.
+        s = Union(s, Segment(64 + side * 8, 36, 64 + side * 24, 28, 6));
+        s = Union(s, Segment(64 + side * 24, 28, 64 + side * 32, 21, 5));
+        Sdf claw = Ellipse(64 + side * 34, 16, 8, 8);
+        s = Union(s, Subtract(claw, Polygon({{64 + side * 34.0f, 15}, {64 + side * 30.0f, 6}, {64 + side * 38.0f, 6}})));
+        for (int i = 0; i < 4; ++i) {  // legs bend at the knee and reach back
+            float y = 50 + i * 7.0f;
+            float kx = 64 + side * (28 + i * 2), ky = y - 2 + i * 2;
+            s = Union(s, Segment(64 + side * 10, y, kx, ky, 4));
+            s = Union(s, Segment(kx, ky, 64 + side * (36 + i), ky + 10 + i * 2, 3));
         }
     }
     return s;
@@ -408,34 +411,51 @@ Sdf SofaShape() {
                  Union(RoundBox(18, 72, 8, 20, 6), RoundBox(110, 72, 8, 20, 6)));
 }
 
+// The same shape larger about the picture's centre: the big creatures.
+Sdf Enlarged(Sdf s, float k) {
+    return [=](float x, float y) { return s(64 + (x - 64) / k, 64 + (y - 64) / k) * k; };
+}
+
+// Pictures are designed in a 128 x 128 box and drawn at twice that.
+constexpr int kPictureSize = 256;
+constexpr float kPictureScale = kPictureSize / 128.0f;
+
+Sdf ToPicture(Sdf s) {
+    return [=](float x, float y) { return s(x / kPictureScale, y / kPictureScale) * kPictureScale; };
+}
+
 struct Picture {
     const char* name;
     std::function<Sdf()> shape;
     uint32_t top, bottom;  // colours of the icon's shape
     uint32_t badgeTop, badgeBottom;
+    float size = 1;  // the big creatures are drawn larger
 };
 
+Sdf ShapeOf(const Picture& p) { return ToPicture(Enlarged(p.shape(), p.size)); }
+
 Canvas Icon(const Picture& p) {
-    Canvas c(128, 128);
-    auto box = RoundBox(64, 64, 60, 60, 22);
-    c.Shadow(box, 3, 6, 0.3f);
-    c.Fill(box, Vertical(Hex(p.badgeTop), Hex(p.badgeBottom), 4, 124));
-    Sdf shape = p.shape();
-    c.Shadow(shape, 2, 4, 0.35f);
-    c.Fill(shape, Vertical(Hex(p.top), Hex(p.bottom), 10, 118));
+    const float k = kPictureScale;
+    Canvas c(kPictureSize, kPictureSize);
+    auto box = ToPicture(RoundBox(64, 64, 60, 60, 22));
+    c.Shadow(box, 3 * k, 6 * k, 0.3f);
+    c.Fill(box, Vertical(Hex(p.badgeTop), Hex(p.badgeBottom), 4 * k, 124 * k));
+    Sdf shape = ShapeOf(p);
+    c.Shadow(shape, 2 * k, 4 * k, 0.35f);
+    c.Fill(shape, Vertical(Hex(p.top), Hex(p.bottom), 10 * k, 118 * k));
     return c;
 }
 
 // The unlock panel fills the silhouette's picture over its dark back.
 Canvas SilhouetteBack(const Picture& p) {
-    Canvas c(128, 128);
-    c.Fill(p.shape(), Hex(0x2B2F40, 0.9f));
+    Canvas c(kPictureSize, kPictureSize);
+    c.Fill(ShapeOf(p), Hex(0x2B2F40, 0.9f));
     return c;
 }
 
 Canvas SilhouetteFill(const Picture& p) {
-    Canvas c(128, 128);
-    c.Fill(p.shape(), Vertical(Hex(p.top), Hex(p.bottom), 10, 118));
+    Canvas c(kPictureSize, kPictureSize);
+    c.Fill(ShapeOf(p), Vertical(Hex(p.top), Hex(p.bottom), 10 * kPictureScale, 118 * kPictureScale));
     return c;
 }
 
@@ -494,30 +514,28 @@ int main(int argc, char** argv) {
     };
     for (const auto& item : items) save(item.canvas, out / (std::string(item.name) + ".png"));
 
-    // Creatures (the big ones re-coloured), the weapon and the rooms. The shop and the manual read
-    // "WormSprites/", the progress bar "wormSprites/": both get every picture.
+    // Creatures (the big ones larger and darker), the weapon and the rooms. The shop and the manual
+    // read "WormSprites/", the progress bar "wormSprites/": the second is a link to the first.
     const Picture pictures[] = {
         {"spider", SpiderShape, 0x4A4A55, 0x1F1F26, 0xD9DDE4, 0xA3A9B6},
-        {"spider_big", SpiderShape, 0xB0303A, 0x5E1016, 0xFFD6C9, 0xE69A88},
+        {"spider_big", SpiderShape, 0x3A1C22, 0x12080A, 0xF2B8B0, 0xCF6A5E, 1.07f},
         {"cockroach", CockroachShape, 0x8A5A2B, 0x4A2C12, 0xF1E3C8, 0xD2BC92},
-        {"cockroach_big", CockroachShape, 0x3E6E2A, 0x1E3A12, 0xDDF0C8, 0xA9C98C},
+        {"cockroach_big", CockroachShape, 0x4E2A10, 0x1E0E04, 0xEBC48E, 0xC4843E, 1.07f},
         {"scorpion", ScorpionShape, 0x3A3A52, 0x1B1B2B, 0xD6D9F0, 0x9EA3C9},
-        {"scorpion_big", ScorpionShape, 0x7A2E8C, 0x3A1044, 0xEBD3F2, 0xC79AD6},
+        {"scorpion_big", ScorpionShape, 0x2A1836, 0x0C0612, 0xE3B8F0, 0xA66BC2, 1.07f},
         {"darts", DartShape, 0xFF6B6B, 0xC92A2A, 0xFFE3B3, 0xF2B35A},
         {"bedroom", BedShape, 0x5C7CFA, 0x364FC7, 0xE7F0FF, 0xB8CCF5},
         {"kitchen", FridgeShape, 0xE9ECEF, 0xADB5BD, 0xC5F6FA, 0x7ED3DB},
         {"living_room", SofaShape, 0xF08C00, 0xB35C00, 0xFFF3BF, 0xF5D679},
     };
-    for (const char* dir : {"WormSprites", "wormSprites"}) {
-        std::filesystem::path d = assets / dir;
-        std::filesystem::create_directories(d, ec);
-        for (const Picture& p : pictures) {
-            std::string n = p.name;
-            bool room = n == "bedroom" || n == "kitchen" || n == "living_room";
-            save(Icon(p), d / ((room ? "scene_" : "icon_") + n + ".png"));
-            save(SilhouetteBack(p), d / ("silhouette_" + n + "_back.png"));
-            save(SilhouetteFill(p), d / ("silhouette_" + n + "_fill.png"));
-        }
+    const std::filesystem::path pictureDir = assets / "WormSprites";
+    std::filesystem::create_directories(pictureDir, ec);
+    for (const Picture& p : pictures) {
+        std::string n = p.name;
+        bool room = n == "bedroom" || n == "kitchen" || n == "living_room";
+        save(Icon(p), pictureDir / ((room ? "scene_" : "icon_") + n + ".png"));
+        save(SilhouetteBack(p), pictureDir / ("silhouette_" + n + "_back.png"));
+        save(SilhouetteFill(p), pictureDir / ("silhouette_" + n + "_fill.png"));
     }
     std::printf("spritegen: %zu interface sprites and %zu pictures in %s\n", items.size(),
                 std::size(pictures) * 3, assets.string().c_str());
