@@ -8,56 +8,19 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/Texture2D.h"
-#include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/GlView.h"
 
 namespace sk::gl {
 
-GlParticlePass::~GlParticlePass() {
-    if (!GlContext::Owns(generation_)) return;
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteBuffers(1, &ibo_);
-}
-
 bool GlParticlePass::Init(const std::string& header, std::string& error) {
     if (!program_.Build(header, shaders::kParticleVertex, shaders::kTexturedFragment, error)) return false;
     uViewProj_ = program_.Uniform("uViewProj");
     uFlipV_ = program_.Uniform("uFlipV");
     uTex_ = program_.Uniform("uTex");
-    generation_ = GlContext::generation();
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glBindVertexArray(0);
+    quads_.Init(sizeof(Vertex), {{3, offsetof(Vertex, x)}, {2, offsetof(Vertex, u)}, {4, offsetof(Vertex, r)}});
     return true;
-}
-
-void GlParticlePass::EnsureIndices(size_t quads) {
-    if (quads <= indexQuads_) return;
-    size_t n = 1024;
-    while (n < quads) n *= 2;
-    std::vector<uint32_t> idx(n * 6);
-    for (uint32_t q = 0; q < n; ++q) {
-        uint32_t v = q * 4;
-        uint32_t* i = &idx[q * 6];
-        i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v, i[4] = v + 2, i[5] = v + 3;
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
-                 GL_STATIC_DRAW);
-    indexQuads_ = n;
 }
 
 int GlParticlePass::Draw(const GlView& view, int& drawCalls) {
@@ -90,8 +53,6 @@ int GlParticlePass::Draw(const GlView& view, int& drawCalls) {
     program_.Use();
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, view.viewProj.data());
     glUniform1i(uTex_, 0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
 
     int drawn = 0;
     std::vector<std::pair<float, size_t>> order;
@@ -122,14 +83,12 @@ int GlParticlePass::Draw(const GlView& view, int& drawCalls) {
         glUniform1f(uFlipV_, GlTexture::Bind(tex, 0) ? 1.0f : 0.0f);
         if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                     GL_STREAM_DRAW);
-        EnsureIndices(vertices_.size() / 4);
+        quads_.Upload(vertices_.data(), vertices_.size() / 4);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(order.size() * 6), GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
         drawn += static_cast<int>(order.size());
     }
-    glBindVertexArray(0);
+    quads_.Unbind();
     glDepthMask(GL_TRUE);
     return drawn;
 }
