@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/core/Component.h"
+#include "platform/core/Debug.h"
 
 namespace sk {
 namespace {
@@ -112,6 +113,12 @@ ClassInfo& Reflection::Register(ClassInfo info) {
     r.byType.insert_or_assign(p->type, p);
     r.byName.insert_or_assign(p->name, p);
     return *p;
+}
+
+void Reflection::CheckComponentFields(const ClassInfo& info) {
+    for (auto& f : info.fields)
+        if (f.name == "type")
+            Debug::LogError(info.name + ": a field cannot be called \"type\": documents name the component with it");
 }
 
 const ClassInfo* Reflection::Find(std::type_index type) {

@@ -129,6 +129,8 @@ public:
     static void RegisterEnum(std::type_index type, EnumInfo info);
     static const EnumInfo* FindEnum(std::type_index type);
     static std::vector<const ClassInfo*> All();
+    // Documents name a component with "type", so no component field may take that name.
+    static void CheckComponentFields(const ClassInfo& info);
 };
 
 // ---- type descriptions ----
@@ -336,6 +338,7 @@ struct ComponentRegistrar {
         ClassInfo& registered = Reflection::Register(std::move(info));
         ClassBuilder<C> builder(registered);
         build(builder);
+        Reflection::CheckComponentFields(registered);
     }
 };
 

@@ -9,7 +9,7 @@ SK_ENUM(LightType, {{"Directional", LightType::Directional}, {"Point", LightType
 SK_ENUM(LightShadows, {{"None", LightShadows::None}, {"Soft", LightShadows::Soft}});
 
 SK_COMPONENT(Light, Behaviour) {
-    r.Field("type", &Light::type);
+    r.Field("lightType", &Light::type);  // "type" names the component in documents
     r.Field("color", &Light::color);
     r.Field("intensity", &Light::intensity);
     r.Field("range", &Light::range);

@@ -18,7 +18,7 @@ SK_ENUM(FillMethod, {{"Horizontal", FillMethod::Horizontal},
 
 SK_COMPONENT(Image, Graphic) {
     r.Field("sprite", &Image::sprite);
-    r.Field("type", &Image::type);
+    r.Field("imageType", &Image::type);  // "type" names the component in documents
     r.Field("fillMethod", &Image::fillMethod);
     r.Field("fillAmount", &Image::fillAmount);
     r.Field("fillOrigin", &Image::fillOrigin);
