@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "platform/io/Document.h"
 
 namespace sk {
 namespace {
@@ -59,6 +60,25 @@ TEST_F(ImageTest, FillCoversItsShareFromItsOrigin) {
     }
     image->fillAmount = 0;
     EXPECT_TRUE(image->BuildPieces().empty());
+}
+
+}  // namespace
+}  // namespace sk
+
+namespace sk {
+namespace {
+
+// "type" names the component in a document, so the image's kind has a key of its own.
+TEST_F(ImageTest, DocumentsSetTheImageKind) {
+    Debug::Capture capture;
+    std::vector<GameObject*> roots;
+    ASSERT_TRUE(Document::LoadText(R"({"name": "Bar", "components": [
+        {"type": "RectTransform"}, {"type": "Image", "imageType": "Filled", "fillAmount": 0.5}]})",
+                                   "bar.json", World::ActiveScene(), &roots));
+    auto* image = roots[0]->GetComponent<Image>();
+    EXPECT_EQ(image->type, ImageType::Filled);
+    EXPECT_EQ(image->fillAmount, 0.5f);
+    EXPECT_TRUE(capture.errors().empty());
 }
 
 }  // namespace
