@@ -108,7 +108,9 @@ TEST_F(GameManagerSearchTest, LastDeathWinsAtOnceAtTheFirstViewpointElseASecondL
             ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Play; }, 20)) << waves;
             StepSeconds(0.7f);  // the hand-over ends before the weapon can fire
             gm->spiders[0]->GetComponent<Worm>()->Death();
-            if (w + 1 < waves) ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Start; }, 20));
+            if (w + 1 < waves) {
+                ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Start; }, 20));
+            }
         }
         Step();
         if (waves == 1) {
