@@ -264,14 +264,22 @@ Coroutine GameManager::FoundSpider(Ref<GameObject> target) {
     cameraFollow->followSpeed *= 3;
     cameraFollow->followSpeedPostion *= 5;
     ResetCamera();
+    // A creature can die during the hand-over; once the wave change or the level's end has the
+    // camera, the rest of the hand-over only undoes its speed-ups.
+    auto handedOn = [this] { return gp != GamePhase::Play || spiders.empty(); };
     co_await WaitForSeconds(0.35f);
 
     cameraFollow->followSpeed /= 3;
+    if (handedOn()) {
+        cameraFollow->followSpeedPostion /= 5;
+        co_return;
+    }
     StartCoroutine(cameraFollow->BackOff2(3, 0.3f));
     co_await WaitForSeconds(0.2f);
 
-    cameraFollow->OpenFollow();
     cameraFollow->followSpeedPostion /= 5;
+    if (handedOn()) co_return;
+    cameraFollow->OpenFollow();
     if (Arms* arms = player->arms()) {
         arms->gameObject()->SetActive(true);
         if (player->hand && player->hand->animator) player->hand->animator->Play("Reload");

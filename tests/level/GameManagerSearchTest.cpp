@@ -99,6 +99,26 @@ TEST_F(GameManagerSearchTest, WhenOneOfTwoDiesTheOtherBecomesTheTargetHalfASecon
     EXPECT_EQ(gm->gp, GamePhase::Play);
 }
 
+// A weapon that can fire at once kills the creature while the found routine is still handing the
+// camera over: the rest of that hand-over must not take the camera off its travel.
+TEST_F(GameManagerSearchTest, ACreatureKilledRightAfterItIsFoundLetsTheCameraTravelToTheNextWave) {
+    UseRegion(FloorRegion(1, false, 2));
+    GameManager* gm = StartSearch();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Play; }, 20));
+    float followSpeed = gm->cameraFollow->followSpeed / 3, followSpeedPostion = gm->cameraFollow->followSpeedPostion / 5;
+    gm->spiders[0]->GetComponent<Worm>()->Death();
+
+    ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Start; }, 30)) << "the travel never ends";
+    Vector3 view = gm->region->cameraPos[1]->transform()->position();
+    EXPECT_LT(Vector3::Distance(gm->cameraFollow->transform()->position(), view), 0.15f);
+    ASSERT_EQ(gm->spiders.size(), 1u);
+    EXPECT_FLOAT_EQ(gm->cameraFollow->followSpeed, followSpeed);
+    EXPECT_FLOAT_EQ(gm->cameraFollow->followSpeedPostion, followSpeedPostion);
+
+    ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Play; }, 20)) << "the next wave is hunted";
+}
+
 TEST_F(GameManagerSearchTest, LastDeathWinsAtOnceAtTheFirstViewpointElseASecondLater) {
     for (int waves : {1, 2}) {
         UseRegion(FloorRegion(1, false, waves));
