@@ -1,5 +1,6 @@
 #include "creatures/FollowSpider.h"
 
+#include "creatures/Tag.h"
 #include "level/GameManager.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -13,6 +14,9 @@ SK_COMPONENT(FollowSpider, Behaviour) {
 
 void FollowSpider::Update() {
     if (!spider || !GameManager::instance || GameManager::instance->gp != GamePhase::Play) return;
+    // A dead creature is thrown by physics, out through walls and floors; the point holds where
+    // it died until the wave change re-targets it.
+    if (spider->CompareTag(Tag::DEATH_WORM)) return;
     Transform* t = transform();
     t->SetPosition(Vector3::Lerp(t->position(), spider->transform()->position(), Time::deltaTime() * speed));
 }

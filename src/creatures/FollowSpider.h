@@ -5,7 +5,7 @@
 
 namespace sk {
 
-// The camera's target point: chases spider during the hunt, stays put otherwise.
+// The camera's target point: chases spider during the hunt (not once it is dead), stays put otherwise.
 class FollowSpider : public Behaviour {
 public:
     void Update() override;

@@ -1,4 +1,5 @@
 // Whole levels played through the game's own input: drag to find, tap to throw darts.
+#include "creatures/FollowSpider.h"
 #include "level/HuntLevelFixture.h"
 
 namespace sk::test {
@@ -52,6 +53,31 @@ TEST_F(HuntLevelTest, TwoWavesAreFoundByDraggingKilledByTappingAndTheLevelIsWon)
     }
     ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::GameOver; }, 5));
     EXPECT_TRUE(gm->IsInvoking("Victory"));
+}
+
+// A dart throws the creature it kills; the camera's target point stays where the creature died
+// until the next one is targeted, instead of chasing the body out of the room.
+TEST_F(HuntLevelTest, TheTargetPointStaysWhereTheCreatureDied) {
+    UseRegion(FloorRegion(2));
+    GameManager* gm = StartSearch();
+    ASSERT_NE(gm, nullptr);
+    Ref<GameObject> creature = gm->spiders[0];
+    ASSERT_TRUE(DragOnto(gm, creature));
+    StepSeconds(0.7f);
+    Ref<Worm> worm = creature->GetComponent<Worm>();
+    for (int shot = 0; shot < 20 && worm->wormState != WormState::Death; ++shot) {
+        Vector3 s = Camera::main()->WorldToScreenPoint(creature->transform()->position() + Vector3(0, 0.06f, 0));
+        input->Tap(Vector2(s.x, s.y));
+        StepUntil([&] { return worm->wormState == WormState::Death; }, 0.5f);
+    }
+    ASSERT_EQ(worm->wormState, WormState::Death);
+    ASSERT_EQ(gm->targetPoint->spider.get(), creature.get());
+    Vector3 body = creature->transform()->position(), point = gm->targetPoint->transform()->position();
+
+    StepSeconds(0.4f);  // the other creature becomes the target at 0.5 s
+    ASSERT_EQ(gm->gp, GamePhase::Play);
+    ASSERT_GT(Vector3::Distance(creature->transform()->position(), body), 1) << "the dart throws the body";
+    EXPECT_LT(Vector3::Distance(gm->targetPoint->transform()->position(), point), 0.01f);
 }
 
 }  // namespace
