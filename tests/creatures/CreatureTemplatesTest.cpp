@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "creatures/HiddenSpider.h"
+#include "creatures/Region.h"
+#include "creatures/SpiderPathWall.h"
 #include "creatures/CreatureFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -63,6 +65,19 @@ TEST_F(CreatureTemplatesTest, DisplayModelsOnlyAnimate) {
         ASSERT_TRUE(animator && animator->controller);
         EXPECT_GE(animator->controller->FindState("Walk_Show"), 0);
     }
+}
+
+// The decorative wall spider plays the lower-case state "walk"; its controller must have it.
+TEST_F(CreatureTemplatesTest, WallSpiderWalksItsTrackWithoutAnError) {
+    GameObject* regionObj = GameObject::Create("Region");
+    gm->region = regionObj->AddComponent<Region>();
+    MakeNodeRoot("Track", {{0, 0, 0}, {1, 0, 0}}, Vector3::zero, regionObj->transform())->AddComponent<SpiderPathWall>();
+    Debug::Capture capture;
+    GameObject* spider = Spawn("ModelPrefab/Worm/WallSpider");
+    ASSERT_NE(spider, nullptr);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
+    EXPECT_TRUE(spider->GetComponent<Animator>()->IsInState("walk"));
 }
 
 TEST_F(CreatureTemplatesTest, LegsMoveWhileWalkingAndFoldOnDeath) {
