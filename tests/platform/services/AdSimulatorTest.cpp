@@ -39,6 +39,17 @@ std::shared_ptr<RewardedAd> MakeRewarded(Recorder& r) {
     return ad;
 }
 
+// A simulator installed as the ad network for one test, taken down again at its end.
+struct Network {
+    std::shared_ptr<AdSimulator> sim;
+    explicit Network(const AdSimulatorSettings& s) : sim(std::make_shared<AdSimulator>(s)) {
+        Advertising::SetNetwork(sim);
+    }
+    ~Network() { Advertising::SetNetwork(nullptr); }
+    AdSimulator* operator->() const { return sim.get(); }
+    AdSimulator& operator*() const { return *sim; }
+};
+
 void RunFor(AdSimulator& sim, float seconds, float dt = 1.0f / 60) {
     for (float t = 0; t < seconds; t += dt) sim.Tick(dt);
 }
@@ -46,8 +57,7 @@ void RunFor(AdSimulator& sim, float seconds, float dt = 1.0f / 60) {
 TEST(AdSimulator, LoadsAfterLatencyOnItsOwnThread) {
     AdSimulatorSettings s;
     s.loadLatency = 0.5f;
-    auto sim = std::make_shared<AdSimulator>(s);
-    Advertising::SetNetwork(sim);
+    Network sim(s);
     Recorder r;
     auto ad = MakeRewarded(r);
     ad->LoadAd({});
@@ -58,15 +68,13 @@ TEST(AdSimulator, LoadsAfterLatencyOnItsOwnThread) {
     EXPECT_EQ(r.Take(), std::vector<std::string>{"loaded"});
     EXPECT_TRUE(ad->IsLoaded());
     EXPECT_NE(r.lastThread, std::this_thread::get_id());
-    Advertising::SetNetwork(nullptr);
 }
 
 TEST(AdSimulator, RewardedRunsToItsEndThenWaitsForTheClose) {
     AdSimulatorSettings s;
     s.loadLatency = 0;
     s.rewardedSeconds = 2;
-    auto sim = std::make_shared<AdSimulator>(s);
-    Advertising::SetNetwork(sim);
+    Network sim(s);
     Recorder r;
     auto ad = MakeRewarded(r);
     ad->LoadAd({});
@@ -86,7 +94,6 @@ TEST(AdSimulator, RewardedRunsToItsEndThenWaitsForTheClose) {
     sim->Tick(0.01f);
     EXPECT_EQ(r.Take(), std::vector<std::string>{"closed"});
     EXPECT_FALSE(sim->showing().active);
-    Advertising::SetNetwork(nullptr);
 }
 
 TEST(AdSimulator, ViewerWhoClosesEarlyGetsNoReward) {
@@ -94,8 +101,7 @@ TEST(AdSimulator, ViewerWhoClosesEarlyGetsNoReward) {
     s.loadLatency = 0;
     s.viewer = AdViewer::CloseEarly;
     s.closeEarlyAfter = 1;
-    auto sim = std::make_shared<AdSimulator>(s);
-    Advertising::SetNetwork(sim);
+    Network sim(s);
     Recorder r;
     auto ad = MakeRewarded(r);
     ad->LoadAd({});
@@ -103,15 +109,13 @@ TEST(AdSimulator, ViewerWhoClosesEarlyGetsNoReward) {
     ad->Show();
     RunFor(*sim, 3);
     EXPECT_EQ(r.Take(), (std::vector<std::string>{"loaded", "opening", "closed"}));
-    Advertising::SetNetwork(nullptr);
 }
 
 TEST(AdSimulator, FillAndForcedFailures) {
     AdSimulatorSettings s;
     s.loadLatency = 0;
     s.failNextLoads = 1;
-    auto sim = std::make_shared<AdSimulator>(s);
-    Advertising::SetNetwork(sim);
+    Network sim(s);
     Recorder r;
     auto first = MakeRewarded(r);
     first->LoadAd({});
@@ -128,29 +132,25 @@ TEST(AdSimulator, FillAndForcedFailures) {
     second->LoadAd({});
     sim->Tick(0.01f);
     EXPECT_EQ(r.Take(), std::vector<std::string>{"failed:No fill"});
-    Advertising::SetNetwork(nullptr);
 }
 
 // Handlers run under the advertisement's lock, so clearing them waits for a running one.
 TEST(AdSimulator, DroppedAdvertisementGetsNoCallbacks) {
     AdSimulatorSettings s;
     s.loadLatency = 0.1f;
-    auto sim = std::make_shared<AdSimulator>(s);
-    Advertising::SetNetwork(sim);
+    Network sim(s);
     Recorder r;
     auto ad = MakeRewarded(r);
     ad->LoadAd({});
     ad.reset();
     RunFor(*sim, 0.5f);
     EXPECT_TRUE(r.Take().empty());
-    Advertising::SetNetwork(nullptr);
 }
 
 TEST(AdSimulator, BannerShowsOnceLoadedAndReportsATap) {
     AdSimulatorSettings s;
     s.loadLatency = 0;
-    auto sim = std::make_shared<AdSimulator>(s);
-    Advertising::SetNetwork(sim);
+    Network sim(s);
     Recorder r;
     auto banner = BannerView::Create("unit-banner", AdSize::Banner, AdPosition::Bottom);
     banner->OnAdLoaded = [&] { r.Add("loaded"); banner->Show(); };
@@ -163,7 +163,6 @@ TEST(AdSimulator, BannerShowsOnceLoadedAndReportsATap) {
     sim->Tick(0.01f);
     EXPECT_EQ(r.Take(), (std::vector<std::string>{"loaded", "opening"}));
     banner->ClearHandlers();
-    Advertising::SetNetwork(nullptr);
 }
 
 }  // namespace
