@@ -5,6 +5,10 @@
 #include "data/Messages.h"
 #include "level/GameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/scripted/ScriptedInput.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "support/SceneFixture.h"
@@ -48,6 +52,29 @@ TEST_F(ToastScene, NoAdsTipIsTheToastForOneSecond) {
     EXPECT_FLOAT_EQ(toast->GetComponent<CanvasGroup>()->alpha, 1);
     StepSeconds(1.2f);
     EXPECT_FALSE(toast->activeSelf());
+}
+
+// A toast left shown at alpha 0 lies over the play buttons; taps must still reach them.
+TEST_F(ToastScene, AHiddenToastLetsATapThroughToTheButtonUnderIt) {
+    ScriptedInput* input = ScriptedInput::Install();
+    auto* under = GameObject::Create("Under", GameObject::Find("Canvas")->transform())->AddComponent<RectTransform>();
+    auto* toastRect = toast->GetComponent<RectTransform>();
+    under->SetAnchorMin(toastRect->anchorMin());
+    under->SetAnchorMax(toastRect->anchorMax());
+    under->SetAnchoredPosition(toastRect->anchoredPosition());
+    under->SetSizeDelta(toastRect->sizeDelta());
+    under->gameObject()->AddComponent<Image>();
+    int clicks = 0;
+    under->gameObject()->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    toast->SetActive(true);
+    toast->transform()->SetAsLastSibling();
+    ASSERT_EQ(toast->GetComponent<CanvasGroup>()->alpha, 0);
+    Step();
+
+    Vector3 centre = toastRect->position();
+    input->Tap(Vector2(centre.x, centre.y));
+    Step(3);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
