@@ -106,7 +106,8 @@ TEST_F(GameManagerSearchTest, ACreatureKilledRightAfterItIsFoundLetsTheCameraTra
     GameManager* gm = StartSearch();
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Play; }, 20));
-    float followSpeed = gm->cameraFollow->followSpeed / 3, followSpeedPostion = gm->cameraFollow->followSpeedPostion / 5;
+    float followSpeed = gm->cameraFollow->followSpeed / 3;
+    float followSpeedPostion = gm->cameraFollow->followSpeedPostion / 5;
     gm->spiders[0]->GetComponent<Worm>()->Death();
 
     ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Start; }, 30)) << "the travel never ends";
