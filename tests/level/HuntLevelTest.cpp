@@ -76,7 +76,7 @@ TEST_F(HuntLevelTest, TheTargetPointStaysWhereTheCreatureDied) {
 
     StepSeconds(0.4f);  // the other creature becomes the target at 0.5 s
     ASSERT_EQ(gm->gp, GamePhase::Play);
-    ASSERT_GT(Vector3::Distance(creature->transform()->position(), body), 1) << "the dart throws the body";
+    ASSERT_GT(Vector3::Distance(creature->transform()->position(), body), 0.2f) << "the dart throws the body";
     EXPECT_LT(Vector3::Distance(gm->targetPoint->transform()->position(), point), 0.01f);
 }
 

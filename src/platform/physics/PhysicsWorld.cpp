@@ -434,6 +434,15 @@ void PhysicsWorld::RebuildShape(BodyState& bs) {
         rb->setCollisionShape(bs.compound.get());
         bs.compound->calculateLocalInertia(1, bs.inertia);
     }
+    // Swept collision for fast small bodies (a creature a dart throws would pass through a wall).
+    float thinnest = 0;
+    for (Collider* c : bs.parts) {
+        const Vector3& h = c->state_->halfExtents;
+        float m = std::min({h.x, h.y, h.z});
+        thinnest = thinnest == 0 ? m : std::min(thinnest, m);
+    }
+    rb->setCcdMotionThreshold(thinnest);
+    rb->setCcdSweptSphereRadius(thinnest * 0.8f);
     ApplySettings(bs);
     PoseFromTransform(bs);
     AddObject(rb);

@@ -21,6 +21,17 @@ TEST_F(PhysicsTest, BodyFallsAndComesToRestOnTheFloor) {
     EXPECT_LT(crate->GetComponent<Rigidbody>()->velocity().magnitude(), 0.05f);
 }
 
+// A small body thrown hard stops at a thin wall instead of passing through it between steps.
+TEST_F(PhysicsTest, FastSmallBodiesDoNotPassThroughThinWalls) {
+    Box("Wall", {0, 0, 2}, {4, 4, 0.1f});
+    GameObject* pebble = Box("Pebble", {0, 0, 0}, {0.1f, 0.1f, 0.1f}, 0.05f);
+    auto* body = pebble->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 40});  // 0.8 m a step, eight times its own size
+    Step(10);
+    EXPECT_LT(pebble->transform()->position().z, 2.0f);
+}
+
 TEST_F(PhysicsTest, FrozenAxesHoldAndClearingThemReleasesTheBody) {
     Floor();
     GameObject* wall = Box("OnWall", {0, 3, 0}, Vector3::one, 1);
