@@ -41,16 +41,9 @@ std::vector<Vector3> SmoothNormals(const Mesh& mesh) {
 
 }  // namespace
 
-GlMesh::~GlMesh() {
-    if (!GlContext::Owns(generation_)) return;
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteBuffers(1, &ibo_);
-}
-
 GlMesh* GlMesh::Get(const Mesh& mesh) {
     auto* gm = dynamic_cast<GlMesh*>(mesh.gpu());
-    if (!gm || !GlContext::Owns(gm->generation_)) {
+    if (!gm || !GlContext::Owns(gm->array_.generation())) {
         auto made = std::make_unique<GlMesh>();
         gm = made.get();
         mesh.SetGpu(std::move(made));
@@ -60,22 +53,9 @@ GlMesh* GlMesh::Get(const Mesh& mesh) {
 }
 
 void GlMesh::Upload(const Mesh& mesh) {
-    if (!vao_) {
-        generation_ = GlContext::generation();
-        glGenVertexArrays(1, &vao_);
-        glGenBuffers(1, &vbo_);
-        glGenBuffers(1, &ibo_);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        const GLsizei stride = kFloats * sizeof(float);
-        const int sizes[4] = {3, 3, 2, 3};
-        size_t offset = 0;
-        for (GLuint a = 0; a < 4; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-            offset += sizes[a] * sizeof(float);
-        }
+    if (!array_.created()) {
+        constexpr size_t f = sizeof(float);
+        array_.Init(kFloats * f, {{3, 0}, {3, 3 * f}, {2, 6 * f}, {3, 8 * f}});
     }
     const auto& v = mesh.vertices();
     const auto& n = mesh.normals();
@@ -89,8 +69,7 @@ void GlMesh::Upload(const Mesh& mesh) {
         d[6] = t[i].x, d[7] = t[i].y;
         d[8] = s[i].x, d[9] = s[i].y, d[10] = s[i].z;
     }
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    array_.BindBuffers();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     const auto& idx = mesh.indices();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),

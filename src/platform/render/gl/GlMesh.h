@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/render/Texture.h"
+#include "platform/render/gl/GlVertexArray.h"
 
 namespace sk {
 class Mesh;
@@ -14,16 +15,14 @@ namespace sk::gl {
 // A mesh's buffers: position, normal, uv and a smoothed normal (for outlines) per vertex.
 class GlMesh final : public GpuResource {
 public:
-    ~GlMesh() override;
     // The buffers of `mesh`, uploaded now if it changed since the last upload.
     static GlMesh* Get(const Mesh& mesh);
-    void Bind() const { glBindVertexArray(vao_); }
+    void Bind() const { array_.Bind(); }
 
 private:
     void Upload(const Mesh& mesh);
-    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GlVertexArray array_;
     uint32_t revision_ = 0;
-    uint32_t generation_ = 0;
 };
 
 }  // namespace sk::gl

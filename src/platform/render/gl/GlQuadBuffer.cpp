@@ -2,38 +2,15 @@
 
 #include <vector>
 
-#include "platform/render/gl/GlContext.h"
-
 namespace sk::gl {
-
-GlQuadBuffer::~GlQuadBuffer() {
-    if (!vao_ || !GlContext::Owns(generation_)) return;
-    glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteBuffers(1, &ibo_);
-}
 
 void GlQuadBuffer::Init(GLsizei stride, std::initializer_list<Attribute> attributes) {
     stride_ = stride;
-    generation_ = GlContext::generation();
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    GLuint index = 0;
-    for (const Attribute& a : attributes) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, a.components, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(a.offset));
-        ++index;
-    }
-    glBindVertexArray(0);
+    array_.Init(stride, attributes);
 }
 
 void GlQuadBuffer::Upload(const void* vertices, size_t quads) {
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    array_.BindBuffers();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * static_cast<size_t>(stride_)), vertices,
                  GL_STREAM_DRAW);
     EnsureIndices(quads);

@@ -5,18 +5,16 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/render/gl/GlVertexArray.h"
+
 namespace sk::gl {
 
 // A vertex array of quads rebuilt every frame (interface, particles): four vertices a quad,
 // drawn through a shared index list that grows as needed.
 class GlQuadBuffer {
 public:
-    struct Attribute {
-        GLint components;  // floats
-        size_t offset;     // bytes into the vertex
-    };
+    using Attribute = GlVertexArray::Attribute;
 
-    ~GlQuadBuffer();
     void Init(GLsizei stride, std::initializer_list<Attribute> attributes);
     // Binds the array and uploads `quads` quads of vertices; Unbind when done drawing.
     void Upload(const void* vertices, size_t quads);
@@ -26,9 +24,8 @@ private:
     void EnsureIndices(size_t quads);
 
     GLsizei stride_ = 0;
-    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GlVertexArray array_;
     size_t indexQuads_ = 0;
-    uint32_t generation_ = 0;
 };
 
 }  // namespace sk::gl
