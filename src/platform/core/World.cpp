@@ -246,19 +246,8 @@ void World::DestroyNow(GameObject* g) {
         subtree.push_back(cur);
         for (Transform* t : cur->transform_->children_) stack.push_back(t->gameObject());
     }
-    for (GameObject* cur : subtree) {
-        for (auto& cp : cur->components_) {
-            Component* c = cp.get();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                Scheduler::StopHost(b);
-                Scheduler::CancelInvoke(b, {});
-            }
-            if (c->awoken_ && !c->destroyCalled_) {
-                c->destroyCalled_ = true;
-                Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
-            }
-        }
-    }
+    for (GameObject* cur : subtree)
+        for (auto& cp : cur->components_) Retire(cp.get());
     // Detach from the parent or the scene's roots.
     Transform* t = g->transform_;
     if (t->parent_) {
@@ -291,12 +280,7 @@ void World::Free(GameObject* g) {
     owned->components_.clear();
 }
 
-void World::DestroyComponentNow(Component* c) {
-    GameObject* g = c->gameObject_;
-    if (c->enableCalled_) {
-        c->enableCalled_ = false;
-        Guard(c, "OnDisable", [&] { c->OnDisable(); });
-    }
+void World::Retire(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Scheduler::StopHost(b);
         Scheduler::CancelInvoke(b, {});
@@ -305,6 +289,15 @@ void World::DestroyComponentNow(Component* c) {
         c->destroyCalled_ = true;
         Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
     }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* g = c->gameObject_;
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+    Retire(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
     auto& comps = g->components_;
     for (auto it = comps.begin(); it != comps.end(); ++it)

@@ -65,6 +65,7 @@ private:
     static void Exit(GameObject* g);
     static void DestroyNow(GameObject* g);
     static void DestroyComponentNow(Component* c);
+    static void Retire(Component* c);  // its routines and delayed calls end, OnDestroy once
     static void Free(GameObject* g);
     static void Register(Behaviour* b);
     static void Unregister(Behaviour* b);
