@@ -20,6 +20,19 @@ Registry& R() {
     return r;
 }
 
+// A named entry of one of a class's lists, searched up through its bases; self follows to the
+// base the entry was found in.
+template <class Info>
+const Info* FindNamed(const ClassInfo* start, std::vector<Info> ClassInfo::*list, std::string_view n, void*& self) {
+    for (const ClassInfo* c = start; c; c = c->base()) {
+        for (auto& entry : c->*list)
+            if (entry.name == n) return &entry;
+        if (!c->toBase || !c->base()) break;
+        self = c->toBase(self);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const char* EnumInfo::NameOf(int v) const {
@@ -70,33 +83,15 @@ bool ClassInfo::IsA(const ClassInfo* other) const {
 }
 
 const FieldInfo* ClassInfo::FindField(std::string_view n, void*& self) const {
-    for (const ClassInfo* c = this; c; c = c->base()) {
-        for (auto& f : c->fields)
-            if (f.name == n) return &f;
-        if (!c->toBase || !c->base()) break;
-        self = c->toBase(self);
-    }
-    return nullptr;
+    return FindNamed(this, &ClassInfo::fields, n, self);
 }
 
 const MethodInfo* ClassInfo::FindMethod(std::string_view n, void*& self) const {
-    for (const ClassInfo* c = this; c; c = c->base()) {
-        for (auto& m : c->methods)
-            if (m.name == n) return &m;
-        if (!c->toBase || !c->base()) break;
-        self = c->toBase(self);
-    }
-    return nullptr;
+    return FindNamed(this, &ClassInfo::methods, n, self);
 }
 
 const RoutineInfo* ClassInfo::FindRoutine(std::string_view n, void*& self) const {
-    for (const ClassInfo* c = this; c; c = c->base()) {
-        for (auto& r : c->routines)
-            if (r.name == n) return &r;
-        if (!c->toBase || !c->base()) break;
-        self = c->toBase(self);
-    }
-    return nullptr;
+    return FindNamed(this, &ClassInfo::routines, n, self);
 }
 
 void ClassInfo::ForEachField(void* self, const std::function<void(const FieldInfo&, void*)>& fn) const {
