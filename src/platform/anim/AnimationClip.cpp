@@ -119,19 +119,11 @@ bool AnimationClip::ReadJson(const void* json, AnimationClip& out, std::string& 
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::string& file) {
-    auto text = Resources::ReadFile(file);
-    if (!text) {
-        Debug::LogError(Concat("AnimationClip: cannot read \"", file, "\""));
-        return nullptr;
-    }
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
-        Debug::LogError(Concat(file, ": not valid JSON"));
-        return nullptr;
-    }
+    auto j = LoadJsonFile(file, "AnimationClip");
+    if (!j) return nullptr;
     auto clip = std::make_shared<AnimationClip>();
     std::string error;
-    if (!ReadJson(&j, *clip, error)) {
+    if (!ReadJson(&*j, *clip, error)) {
         Debug::LogError(Concat(file, ": ", error));
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Debug.h"
 #include "platform/core/Text.h"
 #include "platform/io/Resources.h"
 
@@ -356,6 +357,20 @@ void WriteRecord(const void* src, const ClassInfo& info, Json& out) {
         WriteValue(f.access(self), *f.type, v);
         out[f.name] = std::move(v);
     });
+}
+
+std::optional<Json> LoadJsonFile(const std::string& file, const char* assetType) {
+    auto text = Resources::ReadFile(file);
+    if (!text) {
+        Debug::LogError(Concat(assetType, ": cannot read \"", file, "\""));
+        return std::nullopt;
+    }
+    Json j = Json::parse(*text, nullptr, false);
+    if (j.is_discarded()) {
+        Debug::LogError(Concat(file, ": not valid JSON"));
+        return std::nullopt;
+    }
+    return j;
 }
 
 }  // namespace sk

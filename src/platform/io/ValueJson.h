@@ -2,6 +2,7 @@
 // Platform side only: reflected values to and from JSON.
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/core/Reflect.h"
@@ -22,6 +23,9 @@ struct ValueReader {
     bool Read(const Json& j, const TypeDesc& type, void* dst, const std::string& fieldPath) const;
     bool ReadRecord(const Json& j, const ClassInfo& info, void* dst, const std::string& fieldPath) const;
 };
+
+// An asset's JSON file, parsed; nothing, with the line logged, when it cannot be read or parsed.
+std::optional<Json> LoadJsonFile(const std::string& file, const char* assetType);
 
 void WriteValue(const void* src, const TypeDesc& type, Json& out);
 void WriteRecord(const void* src, const ClassInfo& info, Json& out);

@@ -88,18 +88,10 @@ std::shared_ptr<Material> Material::FromJsonValue(const void* json, const std::s
 }
 
 std::shared_ptr<Material> Material::LoadFile(const std::string& file) {
-    auto text = Resources::ReadFile(file);
-    if (!text) {
-        Debug::LogError(Concat("Material: cannot read \"", file, "\""));
-        return nullptr;
-    }
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
-        Debug::LogError(Concat(file, ": not valid JSON"));
-        return nullptr;
-    }
+    auto j = LoadJsonFile(file, "Material");
+    if (!j) return nullptr;
     std::string error;
-    auto m = FromJsonValue(&j, file, error);
+    auto m = FromJsonValue(&*j, file, error);
     // A bad field keeps its default: the material is still usable, and the line names the field.
     if (!error.empty()) Debug::LogError(m ? error : Concat(file, ": ", error));
     return m;
