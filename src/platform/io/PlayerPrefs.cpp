@@ -136,30 +136,29 @@ void Put(std::string_view key, Value v) {
     p.changed.insert(k);
 }
 
+// The value stored under key when it has type T; null when absent or of another type.
+template <class T>
+const T* Stored(std::string_view key) {
+    EnsureOpen();
+    auto it = P().values.find(key);
+    return it == P().values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int def) {
-    EnsureOpen();
-    auto it = P().values.find(key);
-    if (it == P().values.end()) return def;
-    if (auto* i = std::get_if<int>(&it->second)) return *i;
-    return def;
+    const int* i = Stored<int>(key);
+    return i ? *i : def;
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float def) {
-    EnsureOpen();
-    auto it = P().values.find(key);
-    if (it == P().values.end()) return def;
-    if (auto* f = std::get_if<float>(&it->second)) return *f;
-    return def;
+    const float* f = Stored<float>(key);
+    return f ? *f : def;
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
-    EnsureOpen();
-    auto it = P().values.find(key);
-    if (it == P().values.end()) return std::string(def);
-    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
-    return std::string(def);
+    const std::string* s = Stored<std::string>(key);
+    return s ? *s : std::string(def);
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
