@@ -96,34 +96,32 @@ struct Coroutine::NestedAwaiter {
 
 inline Coroutine::NestedAwaiter Coroutine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
 
+// The waits below always suspend and hand nothing back; each says when it resumes.
+struct WaitBase {
+    bool await_ready() const { return false; }
+    void await_resume() const {}
+};
+
 // Resumes in the first frame whose game time is at least `seconds` later.
-struct WaitForSeconds {
+struct WaitForSeconds : WaitBase {
     float seconds;
     explicit WaitForSeconds(float s) : seconds(s) {}
-    bool await_ready() const { return false; }
     void await_suspend(Coroutine::Handle h) const;
-    void await_resume() const {}
 };
 
 // Resumes in the next frame.
-struct NextFrame {
-    bool await_ready() const { return false; }
+struct NextFrame : WaitBase {
     void await_suspend(Coroutine::Handle h) const;
-    void await_resume() const {}
 };
 
 // Resumes at the end of this frame, after rendering.
-struct WaitForEndOfFrame {
-    bool await_ready() const { return false; }
+struct WaitForEndOfFrame : WaitBase {
     void await_suspend(Coroutine::Handle h) const;
-    void await_resume() const {}
 };
 
 // Resumes after the next physics step.
-struct WaitForFixedUpdate {
-    bool await_ready() const { return false; }
+struct WaitForFixedUpdate : WaitBase {
     void await_suspend(Coroutine::Handle h) const;
-    void await_resume() const {}
 };
 
 }  // namespace sk
