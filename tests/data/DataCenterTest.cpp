@@ -13,21 +13,13 @@
 namespace sk::test {
 namespace {
 
-class DataCenterTest : public EngineFixture {
+class DataCenterTest : public TempAssetsFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        root_ = MakeTempDir("assets");
-        WriteFile(root_ + "/game_data.json", ConfigText());
-        Resources::SetRoot(root_);
+        TempAssetsFixture::SetUp();
+        Write("game_data.json", ConfigText());
         Resources::ClearCache();
     }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-        EngineFixture::TearDown();
-    }
-    std::string root_;
 };
 
 TEST_F(DataCenterTest, FirstRunStartsEmptyAndSavesTheStoredForm) {

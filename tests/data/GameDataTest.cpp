@@ -119,20 +119,7 @@ TEST(GameDataTest, RecordDefaultsHoldForMembersTheFileLeavesOut) {
 }
 
 // The save store's Load over a configuration file that cannot be used.
-class GameDataFileTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        root_ = MakeTempDir("assets");
-        Resources::SetRoot(root_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-        EngineFixture::TearDown();
-    }
-    std::string root_;
-};
+class GameDataFileTest : public TempAssetsFixture {};
 
 TEST_F(GameDataFileTest, UnusableConfigurationFailsTheLoadWithOneErrorNamingIt) {
     struct Case { const char* what; std::optional<std::string> text; const char* fragment; };

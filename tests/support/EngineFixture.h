@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/core/Debug.h"
@@ -57,6 +58,24 @@ protected:
 
 private:
     std::string dataDir_;
+};
+
+// The engine with its asset root in a fresh temporary folder, removed after the test.
+class TempAssetsFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        root_ = MakeTempDir("assets");
+        Resources::SetRoot(root_);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    void Write(const std::string& path, const std::string& text) { std::ofstream(root_ + "/" + path) << text; }
+
+    std::string root_;
 };
 
 }  // namespace sk::test

@@ -38,21 +38,13 @@ SK_COMPONENT(Critter, Behaviour) {
     r.Field("path", &Critter::path);
 }
 
-class DocumentTest : public test::EngineFixture {
+class DocumentTest : public test::TempAssetsFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        root_ = test::MakeTempDir("assets");
+        TempAssetsFixture::SetUp();
         std::filesystem::create_directories(root_ + "/Scenes");
         std::filesystem::create_directories(root_ + "/Prefabs");
-        Resources::SetRoot(root_);
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(root_);
-    }
-    void Write(const std::string& path, const std::string& text) { std::ofstream(root_ + "/" + path) << text; }
-    std::string root_;
 };
 
 TEST_F(DocumentTest, SceneFieldsReferencesTemplatesAndDefaults) {

@@ -17,25 +17,17 @@
 namespace sk {
 namespace {
 
-class MaterialTest : public test::EngineFixture {
+class MaterialTest : public test::TempAssetsFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        root_ = test::MakeTempDir("materials");
+        TempAssetsFixture::SetUp();
         std::filesystem::create_directories(root_ + "/Materials");
-        Resources::SetRoot(root_);
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(root_);
-    }
-    void Write(const std::string& path, const std::string& text) { std::ofstream(root_ + "/" + path) << text; }
     GameObject* Load(const std::string& doc) {
         std::vector<GameObject*> roots;
         Document::LoadText(doc, "Scenes/Test.json", World::ActiveScene(), &roots);
         return roots.empty() ? nullptr : roots.front();
     }
-    std::string root_;
 };
 
 // A renderer's own material is a copy made once; the shared one and other renderers keep theirs,
