@@ -62,6 +62,16 @@ void EraseValue(std::vector<T>& v, const T& value) {
     v.erase(std::remove(v.begin(), v.end(), value), v.end());
 }
 
+// Removes entry i in constant time: the last entry takes its place and learns its new index.
+template <class T>
+void EraseIndexed(std::vector<std::unique_ptr<T>>& v, size_t i) {
+    if (i + 1 != v.size()) {
+        v[i] = std::move(v.back());
+        v[i]->index = i;
+    }
+    v.pop_back();
+}
+
 }  // namespace
 
 Collider* WorldObject::ColliderAt(int childIndex) const {
@@ -180,12 +190,7 @@ void PhysicsWorld::Remove(Rigidbody* body) {
         RemoveObject(bs->rigid.get(), &bs->info);
     }
     body->state_ = nullptr;
-    size_t i = bs->index;
-    if (i + 1 != bodies_.size()) {
-        bodies_[i] = std::move(bodies_.back());
-        bodies_[i]->index = i;
-    }
-    bodies_.pop_back();
+    EraseIndexed(bodies_, bs->index);
     ownersDirty_ = dirty_ = true;
 }
 
@@ -204,12 +209,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     if (!cs) return;
     Detach(*cs);
     collider->state_ = nullptr;
-    size_t i = cs->index;
-    if (i + 1 != colliders_.size()) {
-        colliders_[i] = std::move(colliders_.back());
-        colliders_[i]->index = i;
-    }
-    colliders_.pop_back();
+    EraseIndexed(colliders_, cs->index);
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody* body) {
