@@ -6,8 +6,7 @@ namespace sk {
 
 SK_COMPONENT(Button, Selectable) {
     // The scene's bound calls are read and copied as the field "onClick".
-    r.info().fields.push_back(FieldInfo{"onClick", DescOf<std::vector<BoundCall>>(),
-                                        [](void* self) -> void* { return &static_cast<Button*>(self)->onClick.calls; }});
+    BoundCallsField(r, "onClick", &Button::onClick);
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }

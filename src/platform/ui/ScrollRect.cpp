@@ -23,9 +23,7 @@ SK_COMPONENT(ScrollRect, Behaviour) {
     r.Field("elasticity", &ScrollRect::elasticity);
     r.Field("inertia", &ScrollRect::inertia);
     r.Field("decelerationRate", &ScrollRect::decelerationRate);
-    r.info().fields.push_back(FieldInfo{"onValueChanged", DescOf<std::vector<BoundCall>>(), [](void* self) -> void* {
-                                            return &static_cast<ScrollRect*>(self)->onValueChanged.calls;
-                                        }});
+    BoundCallsField(r, "onValueChanged", &ScrollRect::onValueChanged);
 }
 
 namespace {

@@ -23,9 +23,7 @@ struct SliderFields {
         r.Field("maxValue", &Slider::maxValue);
         r.Field("wholeNumbers", &Slider::wholeNumbers);
         r.Field("value", &Slider::value_);
-        r.info().fields.push_back(FieldInfo{"onValueChanged", DescOf<std::vector<BoundCall>>(), [](void* self) -> void* {
-                                                return &static_cast<Slider*>(self)->onValueChanged.calls;
-                                            }});
+        BoundCallsField(r, "onValueChanged", &Slider::onValueChanged);
     }
 };
 

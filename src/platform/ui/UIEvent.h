@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Reflect.h"
 #include "platform/ui/BoundCall.h"
 
 namespace sk {
@@ -30,5 +31,13 @@ public:
 private:
     std::vector<Listener> listeners_;
 };
+
+// Registers the scene-bound calls of a widget's event as the designer field `name`.
+template <class C, class... Args>
+void BoundCallsField(ClassBuilder<C>& r, const char* name, UIEvent<Args...> C::*event) {
+    r.info().fields.push_back(FieldInfo{name, DescOf<std::vector<BoundCall>>(), [event](void* self) -> void* {
+                                            return &(static_cast<C*>(self)->*event).calls;
+                                        }});
+}
 
 }  // namespace sk
