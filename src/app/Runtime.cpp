@@ -123,7 +123,7 @@ int Runtime::Run() {
     if (!impl_->options.screenshot.empty() && frames == 0) frames = 1;
     while (!Engine::quitRequested() && (frames == 0 || impl_->framesRun < frames)) Frame();
     if (!impl_->options.screenshot.empty() && !impl_->renderer->SaveScreenshot(impl_->options.screenshot)) return 1;
-    return 0;
+    return Engine::exitCode();
 }
 
 std::string Runtime::FindAssets(const char* argv0) {

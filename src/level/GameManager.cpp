@@ -108,7 +108,7 @@ void GameManager::Awake() {
 
 void GameManager::StopGame() {
     SetEnabled(false);
-    Engine::Quit();
+    Engine::Quit(1);
 }
 
 void GameManager::InitGameData() {

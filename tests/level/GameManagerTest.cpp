@@ -131,6 +131,7 @@ TEST_F(GameManagerTest, UnusableConfigurationOrLevelStopsTheGameWithOneError) {
         EXPECT_TRUE(capture.Contains(c.fragment)) << c.fragment;
         EXPECT_EQ(capture.errors().size(), 1u) << c.fragment;
         EXPECT_TRUE(Engine::quitRequested()) << c.fragment;
+        EXPECT_EQ(Engine::exitCode(), 1) << "the shell learns the game could not go on: " << c.fragment;
         GameManager* gm = GameManager::instance;
         ASSERT_TRUE(gm);
         EXPECT_EQ(gm->region.get(), nullptr);

@@ -33,6 +33,7 @@ void Engine::Init(const EngineConfig& config) {
     Time::Reset();
     Time::SetFixedDeltaTime(config.fixedDeltaTime);
     quitRequested_ = false;
+    exitCode_ = 0;
 }
 
 void Engine::AddSystem(EngineSystem* system) {

@@ -29,11 +29,17 @@ public:
     static void Tick(float unscaledDt);
     // Destroys every object and clears every system list; Init may run again.
     static void Shutdown();
-    static void Quit() { quitRequested_ = true; }
+    // Ends the run after this frame; a non-zero code tells the shell the game could not go on.
+    static void Quit(int exitCode = 0) {
+        quitRequested_ = true;
+        if (exitCode != 0) exitCode_ = exitCode;
+    }
     static bool quitRequested() { return quitRequested_; }
+    static int exitCode() { return exitCode_; }
 
 private:
     static inline bool quitRequested_ = false;
+    static inline int exitCode_ = 0;
 };
 
 }  // namespace sk
