@@ -11,6 +11,7 @@
 #include "platform/input/Screen.h"
 #include "platform/input/scripted/ScriptedInput.h"
 #include "platform/render/Camera.h"
+#include "player/Player.h"
 
 namespace sk::test {
 
@@ -116,6 +117,20 @@ protected:
     }
 
     ScriptedInput* input = nullptr;
+};
+
+// A one-creature floor level started, with the player's weapons set up.
+class ArmedLevelFixture : public HuntLevelFixture {
+protected:
+    void SetUp() override {
+        HuntLevelFixture::SetUp();
+        UseRegion(FloorRegion(1));
+        gm = StartLevel();
+        ASSERT_NE(gm, nullptr);
+        gm->player->InitArms();
+    }
+
+    GameManager* gm = nullptr;
 };
 
 }  // namespace sk::test

@@ -14,14 +14,11 @@
 namespace sk::test {
 namespace {
 
-class DartsTest : public HuntLevelFixture {
+class DartsTest : public ArmedLevelFixture {
 protected:
     void SetUp() override {
-        HuntLevelFixture::SetUp();
-        UseRegion(FloorRegion(1));
-        gm = StartLevel();
-        ASSERT_NE(gm, nullptr);
-        gm->player->InitArms();
+        ArmedLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
         darts = dynamic_cast<Darts*>(gm->player->arms());
         ASSERT_NE(darts, nullptr);
         gm->player->ShowArms();
@@ -44,7 +41,6 @@ protected:
         return prop;
     }
 
-    GameManager* gm = nullptr;
     Darts* darts = nullptr;
 };
 

@@ -8,22 +8,18 @@
 namespace sk::test {
 namespace {
 
-class PlayerTest : public HuntLevelFixture {
+class PlayerTest : public ArmedLevelFixture {
 protected:
     void SetUp() override {
-        HuntLevelFixture::SetUp();
-        UseRegion(FloorRegion(1));
-        gm = StartLevel();
-        ASSERT_NE(gm, nullptr);
+        ArmedLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
         player = gm->player;
-        player->InitArms();
     }
     Vector2 Crosshair() const {
         Vector3 p = player->collimator->transform()->position();
         return Vector2(p.x, p.y);
     }
 
-    GameManager* gm = nullptr;
     Player* player = nullptr;
 };
 
