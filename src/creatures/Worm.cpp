@@ -352,7 +352,7 @@ void Worm::Death(bool isDismember) {
     positionSpeed = 0;
 
     GameManager* gm = GameManager::instance;
-    if (gm) std::erase(gm->spiders, gameObject());
+    if (gm) std::erase(gm->spiders, Ref<GameObject>(gameObject()));
     if (division)
         for (int i = 0; i < 3; ++i) SplitCopy();
     if (gm) gm->NextSpider();
