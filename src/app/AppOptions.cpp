@@ -10,7 +10,7 @@ namespace sk {
 const char* AppOptions::Usage() {
     return "usage: skitter [--headless] [--scene NAME] [--frames N] [--fixed-dt SECONDS] [--seed S]\n"
            "               [--data-dir DIR] [--assets DIR] [--width W] [--height H] [--screenshot FILE.png]\n"
-           "               [--autoplay [--levels A-B | --count N] [--report FILE]]\n";
+           "               [--autoplay [--levels A-B | --count N] [--report FILE] [--player perfect|human]]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -66,6 +66,14 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
                 error = Concat("bad value for --levels: ", v, " (expected A-B)");
                 return false;
             }
+        } else if (a == "--player") {
+            if (!value(v)) return false;
+            auto kind = BotProfile::Parse(v);
+            if (!kind) {
+                error = Concat("bad value for --player: ", v, " (expected perfect or human)");
+                return false;
+            }
+            o.player = *kind;
         } else if (a == "--help" || a == "-h") {
             error = "help";
             return false;

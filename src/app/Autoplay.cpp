@@ -6,10 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/BotProfile.h"
 #include "app/Runtime.h"
+#include "creatures/Worm.h"
 #include "data/G.h"
 #include "data/GameData.h"
 #include "level/GameManager.h"
@@ -46,6 +49,9 @@ struct LevelRecord {
     float seconds = 0;
     int shots = 0;
     int coins = 0;
+    int id = 0;                             // the level record's id
+    float gameSeconds = 0;                  // game time from the first look to the end
+    std::optional<float> leastAttackLeft;   // the least time any attacker had left
 };
 
 // The screen point of an interface object, when it is shown.
@@ -67,7 +73,8 @@ bool ObjectShown(const char* path) {
 
 class Bot {
 public:
-    Bot(ScriptedInput* input, const AppOptions& options) : input_(input), options_(options) {
+    Bot(ScriptedInput* input, const AppOptions& options)
+        : input_(input), options_(options), profile_(options.player, options.seed) {
         if (!options.report.empty()) report_.open(options.report, std::ios::trunc);
     }
 
@@ -85,6 +92,7 @@ public:
             failed_ = true;
             return false;
         }
+        WatchAttackers(gm);
         switch (gm->gp) {
             case GamePhase::Prepare: Prepare(); break;
             case GamePhase::Start: Search(gm); break;
@@ -108,7 +116,10 @@ public:
         report_ << "{\"level\":" << record_.level << ",\"levelId\":" << record_.levelId << ",\"map\":" << record_.map
                 << ",\"weapon\":\"" << record_.weapon << "\",\"result\":\"" << record_.result
                 << "\",\"seconds\":" << Str(record_.seconds) << ",\"shots\":" << record_.shots
-                << ",\"coins\":" << record_.coins << "}\n";
+                << ",\"coins\":" << record_.coins;
+        report_ << ",\"id\":" << record_.id << ",\"player\":\"" << BotProfile::Name(profile_.kind())
+                << "\",\"gameSeconds\":" << Str(record_.gameSeconds) << ",\"leastAttackLeft\":"
+                << (record_.leastAttackLeft ? Str(*record_.leastAttackLeft) : std::string("null")) << "}\n";
         report_.flush();
     }
 
@@ -124,6 +135,7 @@ private:
         record_.level = gm->curLevel;
         record_.levelId = gm->curLevelData.levelId;
         record_.map = gm->curLevelData.map;
+        record_.id = gm->curLevelData.id;
         coinsBefore_ = G::dc.GetMoney();
         dragging_ = false;
         // The run ends once the asked-for levels are behind us (a reward level is one more game).
@@ -157,14 +169,17 @@ private:
         Camera* cam = Camera::main();
         GameObject* target = Target(gm);
         if (!cam || !target) return;
-        Vector3 v = cam->WorldToViewportPoint(target->transform()->position());
+        std::optional<Vector3> seen = Sight(cam, target, gm);
+        if (!seen) return;
+        Vector3 v = cam->WorldToViewportPoint(*seen);
+        const float step = profile_.MaxDragStep(kMaxDragStep, Time::unscaledDeltaTime(), Screen::width());
         float dx, dy;
         if (v.z <= 0) {
-            dx = -kMaxDragStep;  // behind: keep turning one way
+            dx = -step;  // behind: keep turning one way
             dy = 0;
         } else {
-            dx = Clamp(-(v.x - 0.5f) * 260.0f);
-            dy = Clamp(-(v.y - 0.5f) * 420.0f);
+            dx = Clamp(-(v.x - 0.5f) * 260.0f, step);
+            dy = Clamp(-(v.y - 0.5f) * 420.0f, step);
         }
         if (std::fabs(dx) < 2 && std::fabs(dy) < 2) return;  // in view: let the search find it
         Vector2 centre(Screen::width() * 0.5f, Screen::height() * 0.5f);
@@ -184,10 +199,12 @@ private:
         MarkPlayStarted();
         Camera* cam = Camera::main();
         GameObject* target = Target(gm);
-        if (!cam || !target || !Ready()) return;
-        Vector3 s = cam->WorldToScreenPoint(target->transform()->position() + Vector3(0, 0.03f, 0));
+        if (!cam || !target) return;
+        std::optional<Vector3> seen = Sight(cam, target, gm);
+        if (!seen || !Ready()) return;
+        Vector3 s = cam->WorldToScreenPoint(*seen + Vector3(0, 0.03f, 0));
         if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > Screen::width() || s.y > Screen::height()) return;
-        Tap(Vector2(s.x, s.y));
+        Tap(Vector2(s.x, s.y) + profile_.AimOffset(static_cast<float>(Screen::width())));
         ++record_.shots;
     }
 
@@ -199,7 +216,7 @@ private:
             if (!IsUnder(g, gm->regionGameObject.get())) continue;
             Vector3 s = cam->WorldToScreenPoint(g->transform()->position());
             if (s.z <= 0) continue;
-            Tap(Vector2(s.x, s.y));
+            if (Sight(cam, g, gm)) Tap(Vector2(s.x, s.y));
             return;
         }
     }
@@ -235,6 +252,7 @@ private:
         record_.result = result;
         if (std::string(result) == "lost") ++lost_;
         record_.seconds = playStarted_ < 0 ? 0 : now_ - playStarted_;
+        record_.gameSeconds = playStarted_ < 0 ? 0 : Time::time() - playStartedGame_;
         record_.coins = G::dc.GetMoney() - coinsBefore_;
         Player* player = game_ ? game_->player.get() : nullptr;
         record_.weapon = player && player->arms() ? player->arms()->gameObject()->name() : "";
@@ -246,7 +264,30 @@ private:
     }
 
     void MarkPlayStarted() {
-        if (playStarted_ < 0) playStarted_ = now_;
+        if (playStarted_ >= 0) return;
+        playStarted_ = now_;
+        playStartedGame_ = Time::time();
+    }
+
+    // What the player profile makes of the thing looked at: where it believes it is, or nothing
+    // while it has not reacted yet.
+    std::optional<Vector3> Sight(Camera* cam, GameObject* subject, GameManager* gm) {
+        const Vector3 world = subject->transform()->position();
+        const Vector3 s = cam->WorldToScreenPoint(world);
+        profile_.See(now_, subject, static_cast<int>(gm->gp), world, Vector2(s.x, s.y),
+                     static_cast<float>(Screen::width()));
+        return profile_.Perceived();
+    }
+
+    // The least time any live attacker had left before its jump (0 once one jumped).
+    void WatchAttackers(GameManager* gm) {
+        if (recorded_) return;
+        for (const auto& s : gm->spiders) {
+            const Worm* worm = s ? s->GetComponentInChildren<Worm>(true) : nullptr;
+            if (!worm || worm->wormState == WormState::Death) continue;
+            const float left = worm->attactTime < 0 ? 0 : worm->endTime - worm->attactTime;
+            if (!record_.leastAttackLeft || left < *record_.leastAttackLeft) record_.leastAttackLeft = left;
+        }
     }
 
     // The creature to look for or shoot: the current target while it is one of the wave's live
@@ -262,7 +303,7 @@ private:
         return first ? first : current;
     }
 
-    static float Clamp(float v) { return v > kMaxDragStep ? kMaxDragStep : (v < -kMaxDragStep ? -kMaxDragStep : v); }
+    static float Clamp(float v, float limit) { return v > limit ? limit : (v < -limit ? -limit : v); }
 
     static bool IsUnder(GameObject* g, GameObject* root) {
         for (Transform* t = g->transform(); t; t = t->parent())
@@ -304,6 +345,7 @@ private:
 
     ScriptedInput* input_;
     const AppOptions& options_;
+    BotProfile profile_;
     std::ofstream report_;
     Ref<GameManager> game_;  // empty once its scene is gone
     LevelRecord record_;
@@ -318,6 +360,7 @@ private:
     float now_ = 0;
     float gameStarted_ = 0;
     float playStarted_ = -1;
+    float playStartedGame_ = 0;
     float lastTap_ = -1;
     bool tapping_ = false;
     bool dragging_ = false;
