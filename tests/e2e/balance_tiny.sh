@@ -10,10 +10,10 @@ for run in a b; do
     { echo "balance_tiny: run $run failed"; cat "$work/$run.log"; exit 1; }
 done
 csv=$work/a/balance.csv
-[ "$(head -1 "$csv")" = "order,level,reward,id,levelId,map,player,games,wins,win_rate,mean_time_to_win,mean_shots,mean_coins,least_attack_left" ] ||
+[ "$(head -1 "$csv")" = "order,level,reward,id,levelId,map,player,games,wins,stuck,win_rate,mean_time_to_win,mean_shots,mean_coins,least_attack_left" ] ||
   { echo "balance_tiny: unexpected header"; head -1 "$csv"; exit 1; }
 for player in perfect human; do
-  grep -Eq "^1,1,0,1,1,1,$player,1,1,1\.00,[0-9]+\.[0-9]{2},[0-9]+\.[0-9]{2},[0-9]+\.[0-9]{2},[0-9]+\.[0-9]{2}$" "$csv" ||
+  grep -Eq "^1,1,0,1,1,1,$player,1,1,0,1\.00,[0-9]+\.[0-9]{2},[0-9]+\.[0-9]{2},[0-9]+\.[0-9]{2},[0-9]+\.[0-9]{2}$" "$csv" ||
     { echo "balance_tiny: no won row for $player"; cat "$csv"; exit 1; }
 done
 [ "$(wc -l < "$csv")" -eq 3 ] || { echo "balance_tiny: expected two rows"; cat "$csv"; exit 1; }

@@ -16,8 +16,9 @@ struct TrackLevel {
     std::string Label() const;  // "4" or "4R"
 };
 
-// What one bot game reported (no line: the bot got stuck, counted as lost).
+// What one bot game reported. No line: the bot gave up on it (stuck), counted as lost.
 struct GameResult {
+    bool stuck = true;
     bool won = false;
     float gameSeconds = 0;
     int shots = 0;
@@ -29,10 +30,11 @@ struct GameResult {
 struct Summary {
     int games = 0;
     int wins = 0;
+    int stuck = 0;                        // games the bot gave up on
     std::optional<float> meanTimeToWin;  // game seconds over the won games
     float meanShots = 0;                  // over every game
     std::optional<float> meanCoins;       // over the won games
-    std::optional<float> leastAttackLeft; // over every game
+    std::optional<float> leastAttackLeft; // over every game that ended
 
     static Summary Of(const std::vector<GameResult>& games);
     float winRate() const { return games ? static_cast<float>(wins) / games : 0; }

@@ -144,6 +144,7 @@ GameResult ReadResult(const Game& game) {
     if (!std::getline(in, text)) return r;
     nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
     if (!line.is_object()) return r;
+    r.stuck = false;
     r.won = line.value("result", "") == "won";
     r.gameSeconds = OptionalNumber(line, "gameSeconds").value_or(0);
     r.shots = line.value("shots", 0);
@@ -161,7 +162,7 @@ std::string Fixed(std::optional<float> v) {
 
 bool WriteCsv(const std::vector<LevelRow>& rows, const fs::path& file) {
     std::ofstream out(file, std::ios::trunc);
-    out << "order,level,reward,id,levelId,map,player,games,wins,win_rate,mean_time_to_win,mean_shots,mean_coins,"
+    out << "order,level,reward,id,levelId,map,player,games,wins,stuck,win_rate,mean_time_to_win,mean_shots,mean_coins,"
            "least_attack_left\n";
     for (size_t i = 0; i < rows.size(); ++i) {
         const LevelRow& row = rows[i];
@@ -169,7 +170,7 @@ bool WriteCsv(const std::vector<LevelRow>& rows, const fs::path& file) {
             const Summary& s = p == 0 ? row.perfect : row.human;
             const TrackLevel& l = row.level;
             out << i + 1 << ',' << l.level << ',' << (l.reward ? 1 : 0) << ',' << l.id << ',' << l.levelId << ','
-                << l.map << ',' << kProfiles[p] << ',' << s.games << ',' << s.wins << ',' << Fixed(s.winRate()) << ','
+                << l.map << ',' << kProfiles[p] << ',' << s.games << ',' << s.wins << ',' << s.stuck << ',' << Fixed(s.winRate()) << ','
                 << Fixed(s.meanTimeToWin) << ',' << Fixed(s.meanShots) << ',' << Fixed(s.meanCoins) << ','
                 << Fixed(s.leastAttackLeft) << '\n';
         }
@@ -187,6 +188,10 @@ Summary Summary::Of(const std::vector<GameResult>& games) {
     for (const GameResult& g : games) {
         ++s.games;
         shots += static_cast<float>(g.shots);
+        if (g.stuck) {
+            ++s.stuck;
+            continue;
+        }
         // A lost game had an attacker at 0; a won one that saw none says nothing.
         const std::optional<float> left = g.won ? g.leastAttackLeft : std::optional<float>(0.0f);
         if (left && (!s.leastAttackLeft || *left < *s.leastAttackLeft)) s.leastAttackLeft = left;
@@ -289,12 +294,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("%-6s %-8s %-14s %-14s %s\n", "level", "record", "perfect wins", "human wins", "human time to win");
+    std::printf("%-6s %-9s %-18s %-18s %s\n", "level", "record", "perfect wins", "human wins", "human time to win");
     std::vector<std::string> unfair;
     for (const LevelRow& r : rows) {
-        std::printf("%-6s %-8s %3d/%-10d %3d/%-10d %s\n", r.level.Label().c_str(),
-                    Concat("Level_", r.level.levelId).c_str(), r.perfect.wins, r.perfect.games, r.human.wins,
-                    r.human.games, Fixed(r.human.meanTimeToWin).c_str());
+        auto wins = [](const Summary& s) {
+            return Concat(s.wins, "/", s.games, s.stuck ? Concat(" (", s.stuck, " stuck)") : std::string());
+        };
+        std::printf("%-6s %-9s %-18s %-18s %s\n", r.level.Label().c_str(), Concat("Level_", r.level.levelId).c_str(),
+                    wins(r.perfect).c_str(), wins(r.human).c_str(), Fixed(r.human.meanTimeToWin).c_str());
         if (r.human.winRate() < kFairWinRate) unfair.push_back(r.level.Label());
     }
     std::printf("balance: wrote %s and %s\n", (out / "balance.csv").c_str(), (out / "balance.png").c_str());
