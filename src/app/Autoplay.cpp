@@ -25,7 +25,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/RectTransform.h"
-#include "player/Arms.h"
+#include "player/arms/Arms.h"
 #include "player/Player.h"
 
 namespace sk {

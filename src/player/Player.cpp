@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/AudioManager.h"
-#include "player/Darts.h"
+#include "player/arms/Darts.h"
 #include "player/Hand.h"
 
 namespace sk {

@@ -3,7 +3,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "player/Arms.h"
+#include "player/arms/Arms.h"
 #include "platform/math/Vector2.h"
 #include "player/ArmsType.h"
 #include "player/MoveType.h"

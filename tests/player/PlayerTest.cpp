@@ -2,7 +2,7 @@
 
 #include "level/HuntLevelFixture.h"
 #include "platform/input/Screen.h"
-#include "player/Darts.h"
+#include "player/arms/Darts.h"
 #include "player/Hand.h"
 
 namespace sk::test {

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -8,6 +10,9 @@
 #include "platform/math/Vector3.h"
 
 namespace sk {
+
+class Material;
+class RendererComponent;
 
 
 // Base of every weapon the player holds: the ready flag, the cooldown, the attack animation's
@@ -42,8 +47,19 @@ public:
     Coroutine IntoCD();
     void StopIntoCD();
 
+    // The guns' shot: ready flag false, a projectile copy facing pos, the cooldown, the camera's
+    // roll shake, the model turned to pos. False (ready as before) when there is no template.
+    bool Shoot(Vector3 pos);
+
     // Kind test by registered class name, so a subclass of a kind counts as that kind.
     bool IsKind(std::string_view kindName) const;
+
+protected:
+    // Gives each renderer that material (the kinds recolour themselves on their first frame).
+    static void Recolour(const std::vector<Ref<RendererComponent>>& renderers, const std::shared_ptr<Material>& material);
+    // A copy of armsModel at the scene root, at the weapon, facing pos; null with an error line
+    // when the weapon has no template (it then cannot fire).
+    GameObject* Projectile(Vector3 pos);
 };
 
 }  // namespace sk

@@ -1,10 +1,13 @@
-#include "player/Arms.h"
+#include "player/arms/Arms.h"
 
+#include "camera/CameraFollow.h"
+#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RendererComponent.h"
 #include "platform/services/Haptics.h"
 
 
@@ -39,17 +42,39 @@ void Arms::Attack(Vector3 pos) {
     Debug::Log("武器基类");
     if (!armsModel) {
         // Nothing to throw: the weapon stays ready rather than locking the player out for good.
-        Debug::LogError(Concat(gameObject()->name(), ": ", Reflection::Of(this)->name,
-                               ".armsModel is not set, the weapon cannot fire"));
+        Projectile(pos);
         return;
     }
     isCanAtk = false;
+    Projectile(pos);
+    StartCoroutine("IntoCD");
+    Haptics::Vibrate();
+}
+
+GameObject* Arms::Projectile(Vector3 pos) {
+    if (!armsModel) {
+        Debug::LogError(Concat(gameObject()->name(), ": ", Reflection::Of(this)->name,
+                               ".armsModel is not set, the weapon cannot fire"));
+        return nullptr;
+    }
     GameObject* projectile = GetArms(armsModel);
     projectile->transform()->SetPosition(transform()->position());
     projectile->transform()->LookAt(pos);
-    StartCoroutine("IntoCD");
-    Haptics::Vibrate();
+    return projectile;
+}
 
+bool Arms::Shoot(Vector3 pos) {
+    if (!armsModel) {
+        Projectile(pos);
+        return false;
+    }
+    isCanAtk = false;
+    Projectile(pos);
+    StartCoroutine("IntoCD");
+    GameManager* gm = GameManager::instance;
+    if (gm && gm->cameraFollow) gm->cameraFollow->CameraRotatioCoroutine(0.26f, 0);
+    if (modle) modle->transform()->LookAt(pos);
+    return true;
 }
 
 void Arms::StopAttack() { isCanAtk = true; }
@@ -66,6 +91,12 @@ Coroutine Arms::IntoCD() {
 void Arms::StopIntoCD() {
     StopCoroutine("IntoCD");
     isCanAtk = true;
+}
+
+void Arms::Recolour(const std::vector<Ref<RendererComponent>>& renderers, const std::shared_ptr<Material>& material) {
+    if (!material) return;
+    for (RendererComponent* renderer : renderers)
+        if (renderer) renderer->SetMaterial(material);
 }
 
 bool Arms::IsKind(std::string_view kindName) const {

@@ -1,4 +1,4 @@
-#include "player/Darts.h"
+#include "player/arms/Darts.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"

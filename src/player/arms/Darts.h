@@ -1,5 +1,5 @@
 #pragma once
-#include "player/Arms.h"
+#include "player/arms/Arms.h"
 
 namespace sk {
 

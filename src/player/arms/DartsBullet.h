@@ -1,5 +1,5 @@
 #pragma once
-#include "player/Bullet.h"
+#include "player/arms/Bullet.h"
 
 namespace sk {
 
@@ -10,9 +10,6 @@ public:
     void Update() override;
     void Effect() override;
     void Expression(GameObject* target) override;
-
-    // Lifetime from the throw: 7 s, then a 0.2 s shrink.
-    Coroutine DestoryDarts();
 };
 
 }  // namespace sk
