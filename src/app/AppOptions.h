@@ -21,6 +21,7 @@ struct AppOptions {
     int levelFrom = 0, levelTo = 0;  // --levels A-B
     int count = 0;                   // --count N
     std::string report;              // --report FILE
+    std::string weapon;              // --weapon NAME: every ordinary level with that weapon
 
     // False with a message when the command line is not understood.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

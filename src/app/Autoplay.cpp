@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/BotWeapons.h"
 #include "app/Runtime.h"
 #include "data/G.h"
 #include "data/GameData.h"
@@ -42,6 +43,7 @@ struct LevelRecord {
     int levelId = 0;
     int map = 0;
     std::string weapon;
+    bool reward = false;
     std::string result;
     float seconds = 0;
     int shots = 0;
@@ -67,7 +69,7 @@ bool ObjectShown(const char* path) {
 
 class Bot {
 public:
-    Bot(ScriptedInput* input, const AppOptions& options) : input_(input), options_(options) {
+    Bot(ScriptedInput* input, const AppOptions& options) : input_(input), options_(options), weapons_(input, kFinger) {
         if (!options.report.empty()) report_.open(options.report, std::ios::trunc);
     }
 
@@ -85,6 +87,7 @@ public:
             failed_ = true;
             return false;
         }
+        if (gm->gp != GamePhase::Play) weapons_.Lift();
         switch (gm->gp) {
             case GamePhase::Prepare: Prepare(); break;
             case GamePhase::Start: Search(gm); break;
@@ -106,7 +109,8 @@ public:
         record_.coins = G::dc.GetMoney() - coinsBefore_;
         if (!report_) return;
         report_ << "{\"level\":" << record_.level << ",\"levelId\":" << record_.levelId << ",\"map\":" << record_.map
-                << ",\"weapon\":\"" << record_.weapon << "\",\"result\":\"" << record_.result
+                << ",\"weapon\":\"" << record_.weapon << "\",\"reward\":" << (record_.reward ? "true" : "false")
+                << ",\"result\":\"" << record_.result
                 << "\",\"seconds\":" << Str(record_.seconds) << ",\"shots\":" << record_.shots
                 << ",\"coins\":" << record_.coins << "}\n";
         report_.flush();
@@ -124,6 +128,7 @@ private:
         record_.level = gm->curLevel;
         record_.levelId = gm->curLevelData.levelId;
         record_.map = gm->curLevelData.map;
+        record_.reward = BotWeapons::RewardLevel();
         coinsBefore_ = G::dc.GetMoney();
         dragging_ = false;
         // The run ends once the asked-for levels are behind us (a reward level is one more game).
@@ -184,10 +189,15 @@ private:
         MarkPlayStarted();
         Camera* cam = Camera::main();
         GameObject* target = Target(gm);
-        if (!cam || !target || !Ready()) return;
+        if (!cam || !target) return;
         Vector3 s = cam->WorldToScreenPoint(target->transform()->position() + Vector3(0, 0.03f, 0));
-        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > Screen::width() || s.y > Screen::height()) return;
-        Tap(Vector2(s.x, s.y));
+        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > Screen::width() || s.y > Screen::height()) {
+            weapons_.Lift();
+            return;
+        }
+        BotShot shot = weapons_.Aim(game_ ? game_->player.get() : nullptr, Vector2(s.x, s.y));
+        if (!shot.tap || !Ready()) return;
+        Tap(shot.point);
         ++record_.shots;
     }
 
@@ -237,7 +247,7 @@ private:
         record_.seconds = playStarted_ < 0 ? 0 : now_ - playStarted_;
         record_.coins = G::dc.GetMoney() - coinsBefore_;
         Player* player = game_ ? game_->player.get() : nullptr;
-        record_.weapon = player && player->arms() ? player->arms()->gameObject()->name() : "";
+        record_.weapon = BotWeapons::RecordName(player);
         std::printf("level %d (Level_%d, room %d, %s): %s after %s s, %d shots\n", record_.level, record_.levelId,
                     record_.map, record_.weapon.c_str(), result, FormatOneDecimal(record_.seconds).c_str(),
                     record_.shots);
@@ -304,6 +314,7 @@ private:
 
     ScriptedInput* input_;
     const AppOptions& options_;
+    BotWeapons weapons_;
     std::ofstream report_;
     Ref<GameManager> game_;  // empty once its scene is gone
     LevelRecord record_;
