@@ -20,7 +20,10 @@ run() {
     python3 - "$out/$name.jsonl" "$name" "$rc" <<'PY'
 import json, sys
 path, name, rc = sys.argv[1], sys.argv[2], int(sys.argv[3])
-lines = [json.loads(l) for l in open(path)] if rc == 0 or True else []
+try:
+    lines = [json.loads(l) for l in open(path)]
+except OSError:
+    lines = []
 ordinary = [l for l in lines if not l.get("reward")]
 bad = [l for l in lines if l["result"] != "won"] + [l for l in ordinary if l["weapon"] != name]
 ok = rc == 0 and lines and not bad
