@@ -356,6 +356,7 @@ int RunAutoplay(const AppOptions& options) {
     }
     bot.FlushReport();
     PlayerPrefs::Save();
+    if (!options.screenshot.empty() && !runtime.SaveScreenshot(options.screenshot)) return 1;
     return bot.allWon() && !bot.failed() ? 0 : 1;
 }
 
