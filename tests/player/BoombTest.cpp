@@ -69,27 +69,34 @@ TEST_F(BoombTest, ABombThrownAtACreatureKillsItBeforeAnyDetonation) {
     EXPECT_EQ(Boomb::boombBullets.size(), 1u);  // still waiting for the remote
 }
 
-TEST_F(BoombTest, TheBlastKillsWithinItsRadiusOnly) {
-    UseRegion(FloorRegion(2));
+TEST_F(BoombTest, TheBlastKillsWithinItsRadiusAndDropsWallCreaturesWithinDistanceWall) {
+    UseRegion(FloorRegion(3));
     gm = StartLevel();
     ASSERT_NE(gm, nullptr);
     gm->player->InitArms();
     bomb = Hold<Boomb>("RemoteBomb");
     StartWave();
-    ASSERT_EQ(gm->spiders.size(), 2u);
-    Ref<GameObject> near = gm->spiders[0], far = gm->spiders[1];
+    ASSERT_EQ(gm->spiders.size(), 3u);
+    Ref<GameObject> near = gm->spiders[0], onWall = gm->spiders[1], far = gm->spiders[2];
     Ref<BoombBullet> thrown = Throw(Vector3(-1.5f, 0, 3.5f));
     ASSERT_TRUE(thrown);
     Vector3 centre = thrown->transform()->position();
     thrown->distanceWall = 1.5f;
-    near->transform()->SetPosition(centre + Vector3(0.9f, 0, 0));
-    far->transform()->SetPosition(centre + Vector3(2.0f, 0, 0));
+    auto place = [&] {  // the creatures keep walking during the fuse
+        near->transform()->SetPosition(centre + Vector3(0.9f, 0, 0));
+        onWall->transform()->SetPosition(centre + Vector3(0, 0, 1.2f));
+        far->transform()->SetPosition(centre + Vector3(2.0f, 0, 0));
+    };
+    place();
+    onWall->GetComponent<Worm>()->pathNodeType = PathNodeType::Wall;
     bomb->DetonateBoomb();
-    Step();  // the creatures keep walking during the fuse; put them back
-    near->transform()->SetPosition(centre + Vector3(0.9f, 0, 0));
-    far->transform()->SetPosition(centre + Vector3(2.0f, 0, 0));
-    StepSeconds(0.3f);
+    for (int i = 0; i < 20; ++i) {
+        place();
+        Step();
+    }
     EXPECT_TRUE(Dead(near.get()));
+    EXPECT_FALSE(Dead(onWall.get()));
+    EXPECT_EQ(onWall->GetComponent<Worm>()->pathNodeType, PathNodeType::Plane);  // dropped to the floor
     EXPECT_FALSE(Dead(far.get()));
 }
 
