@@ -196,6 +196,7 @@ private:
             return;
         }
         BotShot shot = weapons_.Aim(game_ ? game_->player.get() : nullptr, Vector2(s.x, s.y));
+        if (shot.pressed) ++record_.shots;
         if (!shot.tap || !Ready()) return;
         Tap(shot.point);
         ++record_.shots;

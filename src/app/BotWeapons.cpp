@@ -39,11 +39,13 @@ BotShot BotWeapons::Aim(Player* player, Vector2 target) {
     if (!arms) return {};
     if (arms->IsKind("Flamethrower")) {
         // The finger stays down and follows the creature.
-        if (!holding_) input_->TouchBegin(finger_, target);
+        BotShot shot;
+        shot.pressed = !holding_;
+        if (shot.pressed) input_->TouchBegin(finger_, target);
         else input_->TouchMove(finger_, target);
         holding_ = true;
         held_ = target;
-        return {};
+        return shot;
     }
     Lift();
     if (auto* bomb = dynamic_cast<Boomb*>(arms)) return BombShot(bomb, target);

@@ -8,10 +8,11 @@ namespace sk {
 class Player;
 class ScriptedInput;
 
-// A tap the bot is to make, when `tap` is set.
+// A tap the bot is to make, when `tap` is set; `pressed` when a held finger went down.
 struct BotShot {
     bool tap = false;
     Vector2 point;
+    bool pressed = false;
 };
 
 // How the bot uses the weapon in hand, the way a player does: taps for the thrown and fired
