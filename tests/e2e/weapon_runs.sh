@@ -7,6 +7,7 @@ skitter=$1
 levels=${2:-1-10}
 jobs=${3:-4}
 out=${4:-$(mktemp -d)}
+mkdir -p "$out"
 assets=$(dirname "$0")/../../assets
 names=$(python3 -c "import json,sys; print(' '.join(r['name'] for r in json.load(open(sys.argv[1]))['armsDatas']))" "$assets/game_data.json")
 
