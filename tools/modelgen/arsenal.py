@@ -293,8 +293,11 @@ def display(name, senior):
         model = group("Model", [bomb(l), dict(remote(l), position=[0.11, -0.03, 0], rotation=[0, -20, 0])])
     else:
         model = MODELS[name](l)
-    # lying along x like the darts' display model, a little larger
-    return on_layer(group(name + ("Epic" if senior else ""), [dict(model, rotation=[0, 90, 0])], scale=(1.6, 1.6, 1.6)))
+    # lying along x like the darts' display model, and about as long (0.22) for the model camera
+    length = {"Darts": 0.2, "Kunai": 0.2, "Pistol": 0.17, "Revolver": 0.2, "Crossbow": 0.26,
+              "RocketLauncher": 0.45, "RemoteBomb": 0.2, "Flamethrower": 0.22}[name]
+    k = round(0.22 / length, 2)
+    return on_layer(group(name + ("Epic" if senior else ""), [dict(model, rotation=[0, 90, 0])], scale=(k, k, k)))
 
 # ---- the hand's animations: one attack state per weapon, each with its firing event ----
 def hand_controller():
