@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
-#include "player/Bullet.h"
+#include "player/arms/Bullet.h"
 
 namespace sk {
 namespace {

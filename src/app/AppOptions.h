@@ -24,6 +24,7 @@ struct AppOptions {
     int count = 0;                   // --count N
     std::string report;              // --report FILE
     PlayerKind player = PlayerKind::Perfect;  // --player perfect|human
+    std::string weapon;              // --weapon NAME: every ordinary level with that weapon
 
     // False with a message when the command line is not understood.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

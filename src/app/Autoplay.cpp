@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BotProfile.h"
+#include "app/BotWeapons.h"
 #include "app/Runtime.h"
 #include "creatures/Worm.h"
 #include "data/G.h"
@@ -28,7 +29,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/DesktopServices.h"
 #include "platform/ui/RectTransform.h"
-#include "player/Arms.h"
+#include "player/arms/Arms.h"
 #include "player/Player.h"
 
 namespace sk {
@@ -45,6 +46,7 @@ struct LevelRecord {
     int levelId = 0;
     int map = 0;
     std::string weapon;
+    bool reward = false;
     std::string result;
     float seconds = 0;
     int shots = 0;
@@ -74,7 +76,7 @@ bool ObjectShown(const char* path) {
 class Bot {
 public:
     Bot(ScriptedInput* input, const AppOptions& options)
-        : input_(input), options_(options), profile_(options.player, options.seed) {
+        : input_(input), options_(options), profile_(options.player, options.seed), weapons_(input, kFinger) {
         if (!options.report.empty()) report_.open(options.report, std::ios::trunc);
     }
 
@@ -93,6 +95,7 @@ public:
             return false;
         }
         WatchAttackers(gm);
+        if (gm->gp != GamePhase::Play) weapons_.Lift();
         switch (gm->gp) {
             case GamePhase::Prepare: Prepare(); break;
             case GamePhase::Start: Search(gm); break;
@@ -114,7 +117,8 @@ public:
         record_.coins = G::dc.GetMoney() - coinsBefore_;
         if (!report_) return;
         report_ << "{\"level\":" << record_.level << ",\"levelId\":" << record_.levelId << ",\"map\":" << record_.map
-                << ",\"weapon\":\"" << record_.weapon << "\",\"result\":\"" << record_.result
+                << ",\"weapon\":\"" << record_.weapon << "\",\"reward\":" << (record_.reward ? "true" : "false")
+                << ",\"result\":\"" << record_.result
                 << "\",\"seconds\":" << Str(record_.seconds) << ",\"shots\":" << record_.shots
                 << ",\"coins\":" << record_.coins;
         report_ << ",\"id\":" << record_.id << ",\"player\":\"" << BotProfile::Name(profile_.kind())
@@ -136,6 +140,7 @@ private:
         record_.levelId = gm->curLevelData.levelId;
         record_.map = gm->curLevelData.map;
         record_.id = gm->curLevelData.id;
+        record_.reward = BotWeapons::RewardLevel();
         coinsBefore_ = G::dc.GetMoney();
         dragging_ = false;
         // The run ends once the asked-for levels are behind us (a reward level is one more game).
@@ -201,10 +206,15 @@ private:
         GameObject* target = Target(gm);
         if (!cam || !target) return;
         std::optional<Vector3> seen = Sight(cam, target, gm);
-        if (!seen || !Ready()) return;
-        Vector3 s = cam->WorldToScreenPoint(*seen + Vector3(0, 0.03f, 0));
-        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > Screen::width() || s.y > Screen::height()) return;
-        Tap(Vector2(s.x, s.y) + profile_.AimOffset(static_cast<float>(Screen::width())));
+        Vector3 s = seen ? cam->WorldToScreenPoint(*seen + Vector3(0, 0.03f, 0)) : Vector3(0, 0, -1);
+        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > Screen::width() || s.y > Screen::height()) {
+            weapons_.Lift();
+            return;
+        }
+        BotShot shot = weapons_.Aim(game_ ? game_->player.get() : nullptr, Vector2(s.x, s.y));
+        if (shot.pressed) ++record_.shots;
+        if (!shot.tap || !Ready()) return;
+        Tap(shot.point + profile_.AimOffset(static_cast<float>(Screen::width())));
         ++record_.shots;
     }
 
@@ -255,7 +265,7 @@ private:
         record_.gameSeconds = playStarted_ < 0 ? 0 : Time::time() - playStartedGame_;
         record_.coins = G::dc.GetMoney() - coinsBefore_;
         Player* player = game_ ? game_->player.get() : nullptr;
-        record_.weapon = player && player->arms() ? player->arms()->gameObject()->name() : "";
+        record_.weapon = BotWeapons::RecordName(player);
         std::printf("level %d (Level_%d, room %d, %s): %s after %s s, %d shots\n", record_.level, record_.levelId,
                     record_.map, record_.weapon.c_str(), result, FormatOneDecimal(record_.seconds).c_str(),
                     record_.shots);
@@ -346,6 +356,7 @@ private:
     ScriptedInput* input_;
     const AppOptions& options_;
     BotProfile profile_;
+    BotWeapons weapons_;
     std::ofstream report_;
     Ref<GameManager> game_;  // empty once its scene is gone
     LevelRecord record_;
@@ -388,6 +399,7 @@ int RunAutoplay(const AppOptions& options) {
     }
     bot.FlushReport();
     PlayerPrefs::Save();
+    if (!options.screenshot.empty() && !runtime.SaveScreenshot(options.screenshot)) return 1;
     return bot.allWon() && !bot.failed() ? 0 : 1;
 }
 

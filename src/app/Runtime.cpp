@@ -94,6 +94,8 @@ Runtime::~Runtime() {
     PlayerPrefs::Close();
 }
 
+bool Runtime::SaveScreenshot(const std::string& path) { return impl_->renderer->SaveScreenshot(path); }
+
 bool Runtime::headless() const { return impl_->options.headless; }
 float Runtime::frameDt() const { return impl_->options.fixedDt.value_or(1.0f / 60.0f); }
 

@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "app/Runtime.h"
+#include "app/WeaponOption.h"
 #include "platform/core/Debug.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         return error == "help" ? 0 : 2;
     }
     if (options.assetsDir.empty()) options.assetsDir = sk::Runtime::FindAssets(argv[0]);
+    if (!options.weapon.empty() && !sk::ApplyWeaponOption(options)) return 1;
     if (options.autoplay) return sk::RunAutoplay(options);
     sk::Runtime runtime(options);
     if (!runtime.Start()) {

@@ -22,6 +22,11 @@
 #include "platform/io/Resources.h"
 #include "platform/ui/Sprite.h"
 #include "player/Player.h"
+#include "player/arms/Boomb.h"
+#include "player/arms/Bullet.h"
+#include "player/arms/FlamethrowerBullet.h"
+#include "creatures/Tag.h"
+#include "platform/physics/Collider.h"
 
 namespace sk {
 namespace {
@@ -227,6 +232,30 @@ void LevelValidator::CheckWeapons(const GameData& gd) {
         if (arms.id >= 1 && arms.id <= static_cast<int>(array.size()) && !array[arms.id - 1])
             Error(playSceneFile_, object, Concat("Player.ArmsArray[", arms.id - 1, "]"),
                   Concat("empty: weapon id ", arms.id, " has no weapon"));
+    for (const ArmsData& arms : gd.armsDatas)
+        if (arms.id >= 1 && arms.id <= static_cast<int>(array.size()) && array[arms.id - 1])
+            CheckWeapon(arms, *array[arms.id - 1]);
+}
+
+// A weapon fires copies of its projectile template; the bomb is set off through its detonator.
+void LevelValidator::CheckWeapon(const ArmsData& record, const Arms& arms) {
+    const std::string object = PathOf(arms.gameObject());
+    const std::string weapon = Concat("weapon \"", record.name, "\" (id ", record.id, ")");
+    if (!arms.armsModel) {
+        Error(playSceneFile_, object, "armsModel", Concat("not set: ", weapon, " cannot fire"));
+    } else if (arms.IsKind("Flamethrower")) {
+        if (!arms.armsModel->GetComponentInChildren<FlamethrowerBullet>(true))
+            Error(playSceneFile_, object, "armsModel",
+                  Concat("the flame template of ", weapon, " has no FlamethrowerBullet: its fire lights nothing"));
+    } else if (!arms.armsModel->GetComponent<Bullet>()) {
+        Error(playSceneFile_, object, "armsModel",
+              Concat("the projectile template of ", weapon, " has no Bullet on its root: its shots never fly"));
+    }
+    if (const auto* bomb = dynamic_cast<const Boomb*>(&arms);
+        bomb && (!bomb->boombButton || !bomb->boombButton->CompareTag(Tag::DETONATOR) ||
+                 !bomb->boombButton->GetComponent<Collider>()))
+        Error(playSceneFile_, object, "boombButton",
+              Concat("not a collider tagged \"detonator\": the bombs of ", weapon, " can only go off by the Space key"));
 }
 
 void LevelValidator::CheckRecords(const GameData& gd) {

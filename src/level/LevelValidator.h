@@ -11,7 +11,9 @@
 namespace sk {
 
 class GameObject;
+class Arms;
 class Player;
+struct ArmsData;
 class Region;
 class Scene;
 class SpiderPath;
@@ -51,6 +53,7 @@ private:
     void CheckRegion(const std::string& file, const Region& region);
     void CheckPath(const std::string& file, const SpiderPath& path);
     void CheckWeapons(const GameData& gd);
+    void CheckWeapon(const ArmsData& record, const Arms& arms);
     void CheckRecords(const GameData& gd);
     void CheckModel(const std::string& object, const std::string& name);
     void CheckSprite(const std::string& object, const std::string& field, std::string_view folder,

@@ -5,7 +5,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "player/Arms.h"
+#include "player/arms/Arms.h"
 #include "player/AudioManager.h"
 #include "player/Player.h"
 

@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/AudioManager.h"
-#include "player/Darts.h"
+#include "player/arms/Darts.h"
 #include "player/Hand.h"
 
 namespace sk {
@@ -50,6 +50,8 @@ void SetTintAlpha(Image* image, float alpha) { image->color = Color(0, 0, 0, alp
 
 }  // namespace
 
+std::string Player::weaponOverride;
+
 Arms* Player::ArmsAt(int index) const {
     if (index >= 0 && index < static_cast<int>(ArmsArray.size()) && ArmsArray[index]) return ArmsArray[index];
     Debug::LogError(Concat(gameObject()->name(), ": Player.ArmsArray has no weapon at index ", index));
@@ -77,7 +79,7 @@ void Player::Update() {
 void Player::InitArms() {
     const GameData& gd = *G::dc.gd;
     const ArmsData* first = gd.armsDatasDict.Find(1);
-    std::string use = PlayerPrefs::GetString(G::ARMS_USE, first ? first->name : "");
+    std::string use = !weaponOverride.empty() ? weaponOverride : PlayerPrefs::GetString(G::ARMS_USE, first ? first->name : "");
     Arms* chosen = nullptr;
     // No early exit: of equal names the last record wins.
     for (const auto& [id, data] : gd.armsDatasDict)

@@ -1,9 +1,10 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "player/Arms.h"
+#include "player/arms/Arms.h"
 #include "platform/math/Vector2.h"
 #include "player/ArmsType.h"
 #include "player/MoveType.h"
@@ -27,6 +28,9 @@ public:
     Ref<Image> flamethrowerLight;           // screen tint of the flamethrower
     PlayerState playerState = PlayerState::Idle;
     Vector2 lastMouseClickPos;
+    // A weapon record's name that ordinary levels use in place of the saved choice, without
+    // storing it (testing and design runs); empty: the saved choice.
+    static std::string weaponOverride;
 
     // The weapon in use.
     Arms* arms() const { return arms_.get(); }

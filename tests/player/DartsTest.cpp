@@ -6,8 +6,8 @@
 #include "platform/services/Destructible.h"
 #include "creatures/Rubbish.h"
 #include "platform/physics/Rigidbody.h"
-#include "player/Darts.h"
-#include "player/DartsBullet.h"
+#include "player/arms/Darts.h"
+#include "player/arms/DartsBullet.h"
 #include "player/Hand.h"
 #include "player/Player.h"
 

@@ -2,7 +2,8 @@
 
 #include "level/HuntLevelFixture.h"
 #include "platform/input/Screen.h"
-#include "player/Darts.h"
+#include "platform/io/PlayerPrefs.h"
+#include "player/arms/Darts.h"
 #include "player/Hand.h"
 
 namespace sk::test {
@@ -52,7 +53,7 @@ TEST_F(PlayerTest, JoystickCrosshairFollowsDragsButNotJumpsAndStaysOnScreen) {
 }
 
 TEST_F(PlayerTest, RewardLevelForcesItsWeaponUntilItHasBeenPlayed) {
-    // Weapon 1 is the scene's darts, weapon 2 a second darts weapon standing in for another kind.
+    // Weapon 1 is the scene's darts, weapon 2 its remote bomb.
     UseConfig(ConfigText({{"levels", R"([{"id": 1, "levelId": 1}, {"id": 2, "levelId": 1}])"},
                           {"armsDatas", R"([{"id": 1, "name": "Darts"}, {"id": 2, "name": "Other"}])"},
                           {"insertLevels", R"([{"id": 50, "levelId": 1, "Arms": 1, "level": 2}])"}}));
@@ -63,11 +64,26 @@ TEST_F(PlayerTest, RewardLevelForcesItsWeaponUntilItHasBeenPlayed) {
         gm = StartLevel();
         ASSERT_NE(gm, nullptr);
         player = gm->player;
-        GameObject* other = GameObject::Create("Other", player->ArmsArray[0]->transform()->parent());
-        player->ArmsArray.push_back(other->AddComponent<Darts>());
         player->InitArms();
         EXPECT_EQ(player->arms(), played ? player->ArmsArray[1].get() : player->ArmsArray[0].get()) << played;
     }
+}
+
+TEST_F(PlayerTest, AWeaponOverrideServesTheOrdinaryLevelsAndStoresNothing) {
+    UseConfig(ConfigText({{"levels", R"([{"id": 1, "levelId": 1}, {"id": 2, "levelId": 1}])"},
+                          {"armsDatas", R"([{"id": 1, "name": "Darts"}, {"id": 5, "name": "Kunai"}])"},
+                          {"insertLevels", R"([{"id": 50, "levelId": 1, "Arms": 1, "level": 2}])"}}));
+    Player::weaponOverride = "Kunai";
+    for (int level : {1, 2}) {
+        PlayerPrefs::SetInt("Level", level);
+        gm = StartLevel();
+        ASSERT_NE(gm, nullptr);
+        gm->player->InitArms();
+        // The reward level at 2 keeps its own weapon.
+        EXPECT_EQ(gm->player->arms(), gm->player->ArmsArray[level == 1 ? 4 : 0].get()) << level;
+    }
+    Player::weaponOverride.clear();
+    EXPECT_FALSE(PlayerPrefs::HasKey("arms_use"));
 }
 
 }  // namespace

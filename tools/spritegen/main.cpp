@@ -396,6 +396,66 @@ Sdf DartShape() {
     return s;
 }
 
+// The other weapons, side views pointing up and to the right like the dart.
+Sdf KunaiShape() {
+    Sdf s = Polygon({{70, 58}, {112, 16}, {82, 70}});           // the blade
+    s = Union(s, Polygon({{64, 52}, {88, 76}, {80, 80}, {60, 60}}));  // the guard
+    s = Union(s, Segment(68, 68, 36, 100, 9));                   // the wrapped grip
+    s = Union(s, Ring(28, 108, 9, 4));                          // the pommel ring
+    return s;
+}
+
+Sdf PistolShape() {
+    Sdf s = RoundBox(62, 44, 46, 11, 3);                         // the slide
+    s = Union(s, Polygon({{34, 52}, {56, 52}, {48, 104}, {24, 100}}));  // the grip
+    s = Union(s, Subtract(Ring(66, 60, 10, 4), RoundBox(66, 50, 14, 6, 0)));  // the trigger guard
+    return s;
+}
+
+Sdf RevolverShape() {
+    Sdf s = RoundBox(82, 42, 34, 6, 2);                          // the barrel
+    s = Union(s, RoundBox(60, 50, 14, 12, 5));                   // the cylinder
+    s = Union(s, Polygon({{42, 50}, {54, 56}, {42, 106}, {20, 100}}));  // the curved grip
+    s = Union(s, Subtract(Ring(60, 70, 9, 4), RoundBox(60, 60, 12, 6, 0)));
+    s = Union(s, Segment(46, 40, 36, 30, 5));                    // the hammer
+    return s;
+}
+
+Sdf CrossbowShape() {
+    Sdf s = Segment(24, 104, 96, 32, 9);                         // the stock
+    // The bow: the front of a ring around a point on the stock, and its string.
+    Sdf behind = Polygon({{-27, -45}, {172, 155}, {72, 255}, {-127, 55}});
+    s = Union(s, Subtract(Ring(60, 68, 34, 6), behind));
+    s = Union(s, Segment(52, 35, 93, 76, 2));
+    s = Union(s, Polygon({{96, 32}, {112, 16}, {100, 36}}));     // the bolt's head
+    return s;
+}
+
+Sdf RocketLauncherShape() {
+    Sdf s = Segment(20, 96, 92, 40, 16);                         // the tube
+    s = Union(s, Polygon({{88, 28}, {118, 12}, {104, 44}}));     // the warhead
+    s = Union(s, Segment(50, 82, 60, 102, 8));                   // the grip
+    s = Union(s, Segment(70, 66, 80, 86, 8));
+    return s;
+}
+
+Sdf RemoteBombShape() {
+    Sdf s = Circle(50, 74, 30);                                  // the bomb
+    s = Union(s, RoundBox(66, 44, 8, 6, 2));                      // its cap
+    s = Union(s, Segment(70, 40, 80, 24, 3));                     // the fuse wire
+    s = Union(s, RoundBox(98, 82, 14, 22, 4));                    // the remote
+    s = Union(s, Segment(106, 60, 112, 34, 3));                   // its aerial
+    return Subtract(s, Circle(98, 76, 5));                        // its button
+}
+
+Sdf FlamethrowerShape() {
+    Sdf s = RoundBox(40, 72, 18, 30, 10);                         // the tank
+    s = Union(s, Segment(52, 62, 90, 38, 9));                     // the lance
+    s = Union(s, Polygon({{88, 36}, {124, 10}, {116, 30}, {124, 40}, {96, 46}}));  // the flame
+    s = Union(s, Segment(62, 62, 70, 84, 7));                     // the grip
+    return s;
+}
+
 Sdf BedShape() {
     return Union(Union(RoundBox(64, 74, 46, 14, 4), RoundBox(24, 60, 6, 28, 3)),
                  Union(RoundBox(40, 56, 12, 6, 4), Union(RoundBox(20, 94, 3, 8, 1), RoundBox(108, 94, 3, 8, 1))));
@@ -514,7 +574,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& item : items) save(item.canvas, out / (std::string(item.name) + ".png"));
 
-    // Creatures (the big ones larger and darker), the weapon and the rooms. The shop and the manual
+    // Creatures (the big ones larger and darker), the weapons and the rooms. The shop and the manual
     // read "WormSprites/", the progress bar "wormSprites/": the second is a link to the first.
     const Picture pictures[] = {
         {"spider", SpiderShape, 0x4A4A55, 0x1F1F26, 0xD9DDE4, 0xA3A9B6},
@@ -524,6 +584,22 @@ int main(int argc, char** argv) {
         {"scorpion", ScorpionShape, 0x3A3A52, 0x1B1B2B, 0xD6D9F0, 0x9EA3C9},
         {"scorpion_big", ScorpionShape, 0x2A1836, 0x0C0612, 0xE3B8F0, 0xA66BC2, 1.07f},
         {"darts", DartShape, 0xFF6B6B, 0xC92A2A, 0xFFE3B3, 0xF2B35A},
+        {"remotebomb", RemoteBombShape, 0x5C5F6E, 0x25262E, 0xFFD8A8, 0xF08C00},
+        {"flamethrower", FlamethrowerShape, 0xFF922B, 0xD9480F, 0xFFF3BF, 0xFCC419},
+        {"pistol", PistolShape, 0x495057, 0x1E2226, 0xD0EBFF, 0x74C0FC},
+        {"kunai", KunaiShape, 0x868E96, 0x343A40, 0xE5DBFF, 0x9775FA},
+        {"revolver", RevolverShape, 0x8D6E63, 0x3E2723, 0xD3F9D8, 0x69DB7C},
+        {"crossbow", CrossbowShape, 0x8B5A2B, 0x4A2C12, 0xFFE8CC, 0xFFA94D},
+        {"rocketlauncher", RocketLauncherShape, 0x5C940D, 0x2B4A06, 0xFFE3E3, 0xFF6B6B},
+        // The senior versions: the same shapes in gold on a deep purple badge.
+        {"dartsepic", DartShape, 0xFFE066, 0xE09F00, 0x9C36B5, 0x4A1A5C},
+        {"remotebombepic", RemoteBombShape, 0xFFE066, 0xE09F00, 0x9C36B5, 0x4A1A5C},
+        {"flamethrowerepic", FlamethrowerShape, 0xFFE066, 0xE09F00, 0x9C36B5, 0x4A1A5C},
+        {"pistolepic", PistolShape, 0xFFE066, 0xE09F00, 0x9C36B5, 0x4A1A5C},
+        {"kunaiepic", KunaiShape, 0xFFE066, 0xE09F00, 0x9C36B5, 0x4A1A5C},
+        {"revolverepic", RevolverShape, 0xFFE066, 0xE09F00, 0x9C36B5, 0x4A1A5C},
+        {"crossbowepic", CrossbowShape, 0xFFE066, 0xE09F00, 0x9C36B5, 0x4A1A5C},
+        {"rocketlauncherepic", RocketLauncherShape, 0xFFE066, 0xE09F00, 0x9C36B5, 0x4A1A5C},
         {"bedroom", BedShape, 0x5C7CFA, 0x364FC7, 0xE7F0FF, 0xB8CCF5},
         {"kitchen", FridgeShape, 0xE9ECEF, 0xADB5BD, 0xC5F6FA, 0x7ED3DB},
         {"living_room", SofaShape, 0xF08C00, 0xB35C00, 0xFFF3BF, 0xF5D679},

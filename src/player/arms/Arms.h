@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+
+namespace sk {
+
+class Material;
+class RendererComponent;
+
+
+// Base of every weapon the player holds: the ready flag, the cooldown, the attack animation's
+// name and the default attack (one projectile copy aimed at the world point).
+class Arms : public Behaviour {
+public:
+    float atk = 1;                      // not read by any behaviour
+    float cd = 0.5f;                    // seconds of cooldown after a shot
+    bool isCanAtk = true;               // ready flag
+    std::string animationName = "attack";  // hand animation state that fires this weapon
+    Ref<GameObject> armsModel;          // projectile template
+    Vector3 atkPos;                     // not read by any behaviour
+    Ref<GameObject> modle;              // the model held in the hand
+
+    bool IsCanAtk() const { return isCanAtk; }
+    void SetIsCanAtk(bool value) { isCanAtk = value; }
+    bool GetArmsState() const { return isCanAtk; }
+    void SetArmsModel(GameObject* model) { armsModel = model; }
+    // A new active copy of `model` at the scene root.
+    GameObject* GetArms(GameObject* model);
+
+    // Base activation: the model shows and the weapon is ready again.
+    void OnEnable() override;
+
+    virtual void SetAttackPos(Vector3 pos);
+    virtual void Attack(Vector3 pos);
+    virtual void ShowLoseObject() {}
+    virtual void ShowGetObject() {}
+    virtual void StopAttack();
+
+    // Cooldown; kinds start it by its name "IntoCD".
+    Coroutine IntoCD();
+    void StopIntoCD();
+
+    // The guns' shot: ready flag false, a projectile copy facing pos, the cooldown, the camera's
+    // roll shake, the model turned to pos. False (ready as before) when there is no template.
+    bool Shoot(Vector3 pos);
+
+    // Kind test by registered class name, so a subclass of a kind counts as that kind.
+    bool IsKind(std::string_view kindName) const;
+
+protected:
+    // Gives each renderer that material (the kinds recolour themselves on their first frame).
+    static void Recolour(const std::vector<Ref<RendererComponent>>& renderers, const std::shared_ptr<Material>& material);
+    // A copy of armsModel at the scene root, at the weapon, facing pos; null with an error line
+    // when the weapon has no template (it then cannot fire).
+    GameObject* Projectile(Vector3 pos);
+};
+
+}  // namespace sk

@@ -1,0 +1,25 @@
+#include "player/arms/Bolt.h"
+
+#include "platform/core/Reflect.h"
+#include "platform/render/Material.h"
+#include "platform/core/Transform.h"
+
+namespace sk {
+
+SK_COMPONENT(Bolt, Arms) {
+    r.Field("renderer", &Bolt::renderer);
+    r.Field("material", &Bolt::material);
+}
+
+void Bolt::Start() {
+    SetAttackPos(transform()->position());
+    animationName = dartsAnimationName;
+    if (renderer && material) renderer->SetMaterial(material);
+}
+
+void Bolt::Attack(Vector3 pos) {
+    Arms::Attack(pos);
+    if (modle) modle->transform()->LookAt(pos);
+}
+
+}  // namespace sk

@@ -1,0 +1,116 @@
+#include "player/arms/Bullet.h"
+
+#include <vector>
+
+#include "creatures/Tag.h"
+#include "creatures/Worm.h"
+#include "level/GameManager.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Text.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/Effect.h"
+
+namespace sk {
+
+SK_COMPONENT(Bullet, Behaviour) {
+    r.Field("speed", &Bullet::speed);
+    r.Field("distanceWall", &Bullet::distanceWall);
+    r.Field("isMove", &Bullet::isMove);
+    r.Field("checkRange", &Bullet::checkRange);
+    r.Routine("DestoryDarts", &Bullet::DestoryDarts);
+}
+
+void Bullet::Update() {
+    if (!isMove) return;
+    if (GameObject* struck = Advance()) Impact(struck);
+}
+
+GameObject* Bullet::Advance() {
+    Transform* t = transform();
+    t->SetPosition(t->position() + t->forward() * Time::deltaTime() * speed);
+
+    RaycastHit hit;
+    if (!Physics::Raycast(t->position(), t->forward(), hit, 1)) return nullptr;
+    GameObject* struck = hit.gameObject();
+    Debug::Log(Concat("打中了", struck->name()));
+
+    t->SetParent(nullptr);
+    t->SetPosition(hit.point);
+    isMove = false;
+    return struck;
+}
+
+void Bullet::Impact(GameObject* struck) {
+    Transform* t = transform();
+    struckLiveWorm_ = struck->CompareTag(Tag::WORM);
+    if (struckLiveWorm_) {
+        t->SetPosition(t->position() + t->forward() * 0.1f);
+        if (Worm* worm = struck->GetComponentInChildren<Worm>()) KillStruck(worm);
+        t->SetPosition(struck->transform()->position() - t->forward() * 0.05f);
+    }
+    DisturbNearby(true);
+    Effect();
+    Expression(struck);
+}
+
+void Bullet::KillStruck(Worm* worm) { worm->Death(); }
+
+void Bullet::DisturbNearby(bool fall) {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    float shockRange = gm->spiderMove ? gm->spiderMove->shockRange : 0;
+    // A copy: a creature may leave the list while we walk it.
+    std::vector<Ref<GameObject>> nearby(gm->spiders.begin(), gm->spiders.end());
+    for (GameObject* creature : nearby) {
+        if (!creature) continue;
+        Worm* worm = creature->GetComponentInChildren<Worm>();
+        if (!worm) continue;
+        float d = Vector3::Distance(creature->transform()->position(), transform()->position());
+        if (d < shockRange) worm->Shock();
+        if (fall && d < distanceWall) worm->Fall();
+    }
+}
+
+bool Bullet::StruckWorm(GameObject* target) const { return struckLiveWorm_ || target->CompareTag(Tag::WORM); }
+
+Transform* Bullet::Model() const {
+    Transform* root = transform();
+    if (root->childCount() == 0) return nullptr;
+    Transform* first = root->GetChild(0);
+    return first->childCount() > 0 ? first->GetChild(0) : nullptr;
+}
+
+void Bullet::EffectOnModel() {
+    auto* effect = GetComponent<sk::Effect>();
+    if (!effect) return;
+    GameObject* copy = effect->GetEffect();
+    if (!copy) return;
+    copy->transform()->SetPosition(transform()->position());
+    if (Transform* model = Model()) copy->transform()->SetParent(model, true);
+    copy->transform()->SetLocalEulerAngles(Vector3(0, 0, 90));
+}
+
+void Bullet::StickTo(GameObject* target) {
+    Transform* self = transform();
+    if (!target->CompareTag(Tag::SCENE)) self->SetParent(target->transform(), true);
+    if (auto* body = target->GetComponentInChildren<Rigidbody>())
+        body->AddForce((target->transform()->position() - self->position()).normalized() * 150);
+}
+
+Coroutine Bullet::DestoryDarts() {
+    co_await WaitForSeconds(7);
+    float t = 0.2f;
+    while (t > 0) {
+        t -= Time::deltaTime();
+        transform()->SetLocalScale(Vector3::one * t * 5);
+        co_await NextFrame();
+    }
+    Destroy(gameObject());
+}
+
+}  // namespace sk

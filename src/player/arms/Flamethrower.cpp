@@ -1,0 +1,24 @@
+#include "player/arms/Flamethrower.h"
+
+#include "platform/core/Reflect.h"
+#include "platform/core/Transform.h"
+#include "platform/services/Haptics.h"
+
+namespace sk {
+
+SK_COMPONENT(Flamethrower, Arms) {
+    r.Field("fire", &Flamethrower::fire);
+    r.Field("distance", &Flamethrower::distance);
+}
+
+void Flamethrower::Attack(Vector3 pos) {
+    GameObject* burst = Projectile(pos);
+    if (!burst) return;
+    isCanAtk = false;
+    burst->transform()->SetParent(transform(), true);
+    if (modle) modle->transform()->LookAt(pos);
+    StartCoroutine("IntoCD");
+    Haptics::Vibrate();
+}
+
+}  // namespace sk

@@ -1,0 +1,16 @@
+#pragma once
+#include "player/arms/Arms.h"
+
+namespace sk {
+
+// Fires bursts of flame while the finger stays down; each burst follows the weapon.
+class Flamethrower : public Arms {
+public:
+    Ref<GameObject> fire;  // not read
+    float distance = 4;    // not read
+
+    void OnEnable() override {}  // keeps the ready flag as it was
+    void Attack(Vector3 pos) override;
+};
+
+}  // namespace sk

@@ -1,0 +1,28 @@
+#include "player/arms/Pistol.h"
+
+#include "platform/core/Reflect.h"
+#include "platform/render/Material.h"
+#include "platform/core/Transform.h"
+#include "platform/services/Haptics.h"
+
+namespace sk {
+
+SK_ENUM(BoombState, {{"Ready", BoombState::Ready}, {"Detonate", BoombState::Detonate}});
+
+SK_COMPONENT(Pistol, Arms) {
+    r.Field("boombState", &Pistol::boombState);
+    r.Field("renderer", &Pistol::renderer);
+    r.Field("material", &Pistol::material);
+}
+
+void Pistol::Start() {
+    SetAttackPos(transform()->position());
+    animationName = dartsAnimationName;
+    if (renderer && material) renderer->SetMaterial(material);
+}
+
+void Pistol::Attack(Vector3 pos) {
+    if (Shoot(pos)) Haptics::Vibrate();
+}
+
+}  // namespace sk

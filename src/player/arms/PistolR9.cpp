@@ -1,0 +1,26 @@
+#include "player/arms/PistolR9.h"
+
+#include "platform/core/Reflect.h"
+#include "platform/render/Material.h"
+#include "platform/core/Transform.h"
+#include "platform/services/Haptics.h"
+
+namespace sk {
+
+SK_COMPONENT(PistolR9, Arms) {
+    r.Field("boombState", &PistolR9::boombState);
+    r.Field("skinnedMeshRenderers", &PistolR9::skinnedMeshRenderers);
+    r.Field("material", &PistolR9::material);
+}
+
+void PistolR9::Start() {
+    SetAttackPos(transform()->position());
+    animationName = dartsAnimationName;
+    Recolour(skinnedMeshRenderers, material);
+}
+
+void PistolR9::Attack(Vector3 pos) {
+    if (Shoot(pos)) Haptics::Vibrate();
+}
+
+}  // namespace sk
