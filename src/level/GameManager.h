@@ -110,6 +110,8 @@ public:
     void CreateSpider();
     void ResetCamera();
     void OpenModle(std::string modelNmae);
+    // A copy of "ModelPrefab/" + name in the model display's holder, in place of the one shown.
+    static GameObject* PlaceModel(Transform* holder, const std::string& modelName);
     // Kept between the steps of the wave change.
     float waitTime = 0;
     float speed = 0;              // degrees per second

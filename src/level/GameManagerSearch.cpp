@@ -229,22 +229,34 @@ void GameManager::ResetCamera() {
     cameraFollow->cameraParent->SetLocalRotation(Quaternion::identity);
 }
 
+GameObject* GameManager::PlaceModel(Transform* holder, const std::string& modelName) {
+    if (holder->childCount() > 0) Destroy(holder->GetChild(0)->gameObject());
+    GameObject* prefab = Resources::LoadPrefab("ModelPrefab/" + modelName);
+    if (!prefab) {
+        Debug::LogError(Concat("model display: no template ModelPrefab/", modelName));
+        return nullptr;
+    }
+    GameObject* model = Instantiate(prefab, holder);
+    // The model camera draws this layer only: every part of the model goes on it.
+    std::vector<Transform*> open{model->transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        t->gameObject()->SetLayer(Layer::MODEL);
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+    }
+    model->SetActive(true);
+    return model;
+}
+
 void GameManager::OpenModle(std::string modelNmae) {
     UIAnimation* holder = modleCamera ? modleCamera->GetComponentInChildren<UIAnimation>(true) : nullptr;
     if (!holder) {
         Debug::LogError("GameManager.modleCamera: no UIAnimation below it to hold the model");
         return;
     }
-    Transform* parent = holder->transform();
-    if (parent->childCount() > 0) Destroy(parent->GetChild(0)->gameObject());
-    GameObject* prefab = Resources::LoadPrefab("ModelPrefab/" + modelNmae);
-    if (!prefab) {
-        Debug::LogError(Concat("GameManager.OpenModle: no template ModelPrefab/", modelNmae));
-        return;
-    }
-    GameObject* model = Instantiate(prefab, parent);
-    model->SetLayer(Layer::MODEL);
-    model->SetActive(true);
+    GameObject* model = PlaceModel(holder->transform(), modelNmae);
+    if (!model) return;
     modleCamera->SetActive(true);
     if (auto* animator = model->GetComponentInChildren<Animator>()) animator->Play("Walk_Show");
 }
