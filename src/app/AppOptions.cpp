@@ -10,7 +10,8 @@ namespace sk {
 const char* AppOptions::Usage() {
     return "usage: skitter [--headless] [--scene NAME] [--frames N] [--fixed-dt SECONDS] [--seed S]\n"
            "               [--data-dir DIR] [--assets DIR] [--width W] [--height H] [--screenshot FILE.png]\n"
-           "               [--autoplay [--levels A-B | --count N] [--report FILE]]\n";
+           "               [--autoplay [--levels A-B | --count N] [--report FILE]]\n"
+           "               [--open shop|shop-epic|manual|unlock|debug|hud [--levels N]]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -45,6 +46,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         else if (a == "--assets") { if (!value(o.assetsDir)) return false; }
         else if (a == "--report") { if (!value(o.report)) return false; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+        else if (a == "--open") { if (!value(o.openPanel)) return false; }
         else if (a == "--seed") {
             int s;
             if (!intValue(s, 0)) return false;

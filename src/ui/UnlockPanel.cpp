@@ -65,6 +65,8 @@ std::shared_ptr<Sprite> WormSprite(const std::string& name) { return Resources::
 std::string UnlockPanel::Percent(float fill) { return std::to_string(static_cast<int>(fill * 100)) + "%"; }
 
 void UnlockPanel::Start() {
+    // An interface template cannot name the scene's model display: take the level controller's.
+    if (!modleCamera && GameManager::instance) modleCamera = GameManager::instance->modleCamera;
     unlockData = UnlockManager::GetUnlockDataFromLevel(CurLevel());
     if (!unlockData) return;
     if (unlockTypeNameText) unlockTypeNameText->SetText(Concat("New ", KindName(unlockData->typeName), "!"));

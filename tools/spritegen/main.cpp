@@ -522,6 +522,7 @@ Canvas Burst() {
 
 void AddPanelSprites(std::vector<std::pair<const char*, Canvas>>& out) {
     out.push_back({"slot_locked", Slot(0x4A5068, 0x2E3347, 0x5E6580, true)});
+    out.push_back({"slot_dim", Slot(0x4A5068, 0x2E3347, 0x5E6580, false)});
     out.push_back({"slot_unlocked", Slot(0xF1F3F8, 0xC9CFDC, 0xFFFFFF, false)});
     out.push_back({"slot_selected", Slot(0xC8F7D6, 0x6BE38F, 0x23A455, false)});
     out.push_back({"page_dot", Dot(0x8A8F9C, 9)});
