@@ -21,6 +21,7 @@ struct AppOptions {
     int levelFrom = 0, levelTo = 0;  // --levels A-B
     int count = 0;                   // --count N
     std::string report;              // --report FILE
+    bool shop = false;               // --shop: the bot buys a weapon once the coins cover the price
     std::string openPanel;           // --open NAME: a play scene panel opened after the first frame
 
     // False with a message when the command line is not understood.

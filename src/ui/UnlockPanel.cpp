@@ -82,9 +82,14 @@ void UnlockPanel::SetReadyUnlockImage(const std::vector<std::string>& name) {
 void UnlockPanel::ShowPanel() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    if (G::dc.gd->IsRewardLevel(PlayerPrefs::GetInt(G::LEVEL, 1))) return gm->NextLevel();
+    // A reward level shows no progress. The ordinary level played at its number does: skipping
+    // it too would lose for good an entry that unlocks at the end of that level.
+    int saved = PlayerPrefs::GetInt(G::LEVEL, 1);
+    if (G::dc.gd->IsRewardLevel(saved) && PlayerPrefs::GetInt(Concat(G::REWARD_LEVEL, saved), 0) == 0)
+        return gm->NextLevel();
     auto progress = UnlockManager::GetCurLevelUnlockProgress(gm->curLevel);
     if (!progress) return gm->NextLevel();
+    unlockDue_ = (*progress)[1] >= 1 && unlockData;
     gameObject()->SetActive(true);
     if (panel) panel->SetActive(true);
     StartCoroutine(UnlockCoroutine((*progress)[0], (*progress)[1]));
@@ -129,9 +134,14 @@ Coroutine UnlockPanel::UnlockCoroutine(float from, float to) {
     }
 }
 
-void UnlockPanel::Unlock() {
+void UnlockPanel::SaveUnlock() {
+    unlockDue_ = false;
     PlayerPrefs::SetString(UnlockManager::UNLOCK_ + std::to_string(unlockData->id), "true");
     UnlockManager::unlockDataDict[unlockData->id] = true;
+}
+
+void UnlockPanel::Unlock() {
+    SaveUnlock();
     if (unlockData->ad > 1) {
         if (adCountText) {
             adCountText->SetText(Concat("0/", unlockData->ad));
@@ -160,6 +170,8 @@ void UnlockPanel::Ad() {
 }
 
 void UnlockPanel::NextLevel() {
+    // Going on before the fill has finished keeps the unlock that the level earned.
+    if (unlockDue_) SaveUnlock();
     if (GameManager::instance) GameManager::instance->NextLevel();
 }
 

@@ -52,6 +52,8 @@ public:
 
 private:
     void Unlock();
+    void SaveUnlock();
+    bool unlockDue_ = false;  // this level fills the bar: the entry unlocks however the panel is left
 };
 
 }  // namespace sk
