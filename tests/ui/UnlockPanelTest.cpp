@@ -115,3 +115,28 @@ TEST_F(UnlockPanelTest, NothingLeftToUnlockGoesStraightOn) {
 
 }  // namespace
 }  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+// A reward level whose advertisement never comes can be declined: the ordinary level of that
+// number is played instead.
+TEST_F(UnlockPanelTest, AnUnplayedRewardLevelCanBeDeclined) {
+    std::string config = PanelConfig();
+    config.replace(config.find(R"("insertLevels":[])"), std::string(R"("insertLevels":[])").size(),
+                   R"("insertLevels":[{"id": 101, "levelId": 1, "level": 5}])");
+    ASSERT_NE(Play(5, config), nullptr);
+    Transform* decline = GameObject::Find("Canvas")->transform()->Find("RewardPanel/Panel/Box/DeclineButton");
+    ASSERT_NE(decline, nullptr);
+    ASSERT_TRUE(decline->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(hud->startButton->gameObject()->activeSelf());
+    decline->gameObject()->GetComponent<Button>()->Press();
+    Step();
+    ASSERT_NE(GameManager::instance.get(), nullptr);
+    EXPECT_EQ(PlayerPrefs::GetInt("reward_level5", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 0), 5);
+    EXPECT_TRUE(GameManager::instance->playUI->startButton->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace sk::test
