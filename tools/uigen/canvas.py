@@ -215,11 +215,15 @@ def box_mask(path, boxes, y):
                         {"type":"BoxMask","Boxs":[path+"/Mask/"+b for b,_ in boxes]}],
                [item_box(path+"/Mask", b, kind, active=(i == 0)) for i, (b, kind) in enumerate(boxes)])
 
-def tab(name, x, title, sprite, index):
-    return obj(name, [rt((0.5,0.5), (x,0), (250,90)), img(sprite),
-        button([(C+"ShopPanel","ShopPanel","ShowBox",{"intArg":index})]),
-        {"type":"ButtonClickChangeImage","initialImageSprite":S+"button_grey","clickImageSprite":S+"button_blue"}],
-        [label(title, 38)])
+def tab(name, x, title, index):
+    # The chosen tab lights its "On" face; the other one goes dark.
+    other = "EpicTab" if index == 0 else "NormalTab"
+    tabs = C+"ShopPanel/Panel/Box/Tabs/"
+    return obj(name, [rt((0.5,0.5), (x,0), (250,90)), img("button_grey.png"),
+        button([(C+"ShopPanel","ShopPanel","ShowBox",{"intArg":index}),
+                (tabs+name+"/On","GameObject","SetActive",{"boolArg":True}),
+                (tabs+other+"/On","GameObject","SetActive",{"boolArg":False})])],
+        [obj("On", [full(), img("button_blue.png", raycast=False)], active=(index == 0)), label(title, 38)])
 
 def shop_panel():
     root = C+"ShopPanel"
@@ -233,10 +237,9 @@ def shop_panel():
                 obj("Title", [rt((0.5,1), (0,-60), (560,80)), text("Weapon Shop", 54, "#ffe066")]),
                 close_button(root, "ShopPanel", "HidePanel"),
                 model_view("ModelView", (0,-250), 300),
-                obj("Tabs", [rt((0.5,1), (0,-455), (540,90)),
-                             {"type":"ButtonSwitch","buttons":[box+"/Tabs/NormalTab", box+"/Tabs/EpicTab"]}], [
-                    tab("NormalTab", -130, "Weapons", "button_blue.png", 0),
-                    tab("EpicTab", 130, "Epic", "button_grey.png", 1),
+                obj("Tabs", [rt((0.5,1), (0,-455), (540,90))], [
+                    tab("NormalTab", -130, "Weapons", 0),
+                    tab("EpicTab", 130, "Epic", 1),
                 ]),
                 box_mask(box, [("Box0","ItemShop"), ("Box1","ItemShop")], -155),
                 page_signs("Signs0", -385), page_signs("Signs1", -385, active=False),
