@@ -27,6 +27,10 @@ int Price() {
 }  // namespace
 
 const char* BotPanels::BeforeStart(const Settled& settled) {
+    // A level after an unlock advertisement opens on the shop: close it to reach the start.
+    bool buying = state_ == Shop::Opening || state_ == Shop::Closing;
+    if (!buying && Shown("ShopPanel/Panel"))
+        return settled("ShopPanel/Panel", kPanelSettle) ? "ShopPanel/Panel/Box/CloseButton" : "";
     if (!shop_) return nullptr;
     switch (state_) {
         case Shop::Waiting:

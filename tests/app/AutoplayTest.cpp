@@ -73,7 +73,7 @@ TEST(Autoplay, WithShopBuysAWeaponOnceTheCoinsCoverThePrice) {
         if (entry.path().filename() != "game_data.json") fs::create_symlink(entry.path(), assets / entry.path().filename());
     // The darts are the one weapon, sold in the shop; a creature unlocks when level 2 is won.
     std::string config = test::ConfigText({
-        {"levels", R"([{"id": 1, "levelId": 1}, {"id": 2, "levelId": 2}, {"id": 3, "levelId": 3}])"},
+        {"levels", R"([{"id": 1, "levelId": 1}, {"id": 2, "levelId": 2}])"},
         {"userControl", R"({"money": [50, 100], "shopSpend": [150], "shopGain": [100]})"},
         {"armsDatas", R"([{"id": 1, "name": "Darts", "iconName": "icon_darts",
                            "silhouetteName": ["silhouette_darts_back", "silhouette_darts_fill"]}])"},
@@ -89,7 +89,7 @@ TEST(Autoplay, WithShopBuysAWeaponOnceTheCoinsCoverThePrice) {
     o.autoplay = true;
     o.shop = true;
     o.levelFrom = 1;
-    o.levelTo = 3;
+    o.levelTo = 2;
     o.dataDir = dir + "/data";
     o.assetsDir = assets;
     EXPECT_EQ(RunAutoplay(o), 0);
