@@ -3,6 +3,7 @@
 #include "level/GM.h"
 
 #include "camera/CameraFollow.h"
+#include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/input/scripted/ScriptedInput.h"
 #include "platform/io/PlayerPrefs.h"
@@ -113,6 +114,28 @@ TEST_F(GMTest, KeysToggleThePanelAndPickWeapons) {
     input->KeyUp(KeyCode::Alpha5);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "GM: no weapon number 8 in the player's weapon array");
+}
+
+TEST_F(GMTest, OnAComputerTheCursorIsLockedWhilePlayingWithThePanelHidden) {
+    GM* gm = Panel();
+    ASSERT_NE(gm, nullptr);
+    GameManager* level = GameManager::instance.get();
+    level->gameType = GameType::PC;
+    struct Case {
+        GamePhase phase;
+        bool panelShown;
+        CursorLockMode expected;
+    } cases[] = {{GamePhase::Start, false, CursorLockMode::Locked},
+                 {GamePhase::Start, true, CursorLockMode::None},
+                 {GamePhase::Prepare, false, CursorLockMode::None},
+                 {GamePhase::GameOver, false, CursorLockMode::None}};
+    for (const Case& c : cases) {
+        level->gp = c.phase;
+        gm->panel->SetActive(c.panelShown);
+        Step();
+        EXPECT_EQ(Cursor::lockState(), c.expected) << static_cast<int>(c.phase) << " " << c.panelShown;
+    }
+    Cursor::SetLockState(CursorLockMode::None);
 }
 
 }  // namespace

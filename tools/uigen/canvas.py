@@ -344,7 +344,7 @@ def progress_panel():
 def small_button(name, pos, caption, calls, size=(90,80)):
     return obj(name, [rt((0.5,0.5), pos, size), img("button_blue.png"), button(calls)], [label(caption, 34)])
 
-def slider(path, name, y, listener=None):
+def slider(path, name, y):
     p = path + "/" + name
     return obj(name, [rt((0.5,0.5), (0,y), (360,40)),
                       {"type":"Slider","fillRect":p+"/Fill","handleRect":p+"/Handle","minValue":0,"maxValue":1}], [
@@ -356,7 +356,6 @@ def slider(path, name, y, listener=None):
 def debug_panel():
     root = C+"DebugPanel"
     box = root+"/Panel/Box"
-    gm = (root, "GM")
     def call(method, **arg):
         return [(root, "GM", method, arg)] if arg else [(root, "GM", method)]
     row = lambda name, y, kids: obj(name, [rt((0.5,1), (0,y), (600,90))], kids)
