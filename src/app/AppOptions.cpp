@@ -10,7 +10,8 @@ namespace sk {
 const char* AppOptions::Usage() {
     return "usage: skitter [--headless] [--scene NAME] [--frames N] [--fixed-dt SECONDS] [--seed S]\n"
            "               [--data-dir DIR] [--assets DIR] [--width W] [--height H] [--screenshot FILE.png]\n"
-           "               [--autoplay [--levels A-B | --count N] [--report FILE] [--player perfect|human]] [--weapon NAME]\n";
+           "               [--autoplay [--levels A-B | --count N] [--report FILE] [--player perfect|human] [--shop]]\n"
+           "               [--weapon NAME] [--open shop|shop-epic|manual|unlock|debug|hud [--levels N]]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -36,6 +37,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--shop") o.shop = true;
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--frames") { if (!intValue(o.frames, 0)) return false; }
         else if (a == "--width") { if (!intValue(o.width, 1)) return false; }
@@ -46,6 +48,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         else if (a == "--report") { if (!value(o.report)) return false; }
         else if (a == "--weapon") { if (!value(o.weapon)) return false; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+        else if (a == "--open") { if (!value(o.openPanel)) return false; }
         else if (a == "--seed") {
             int s;
             if (!intValue(s, 0)) return false;

@@ -25,6 +25,8 @@ struct AppOptions {
     std::string report;              // --report FILE
     PlayerKind player = PlayerKind::Perfect;  // --player perfect|human
     std::string weapon;              // --weapon NAME: every ordinary level with that weapon
+    bool shop = false;               // --shop: the bot buys a weapon once the coins cover the price
+    std::string openPanel;           // --open NAME: a play scene panel opened after the first frame
 
     // False with a message when the command line is not understood.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

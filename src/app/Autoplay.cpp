@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "app/BotProfile.h"
 #include "app/BotWeapons.h"
+#include "app/BotPanels.h"
 #include "app/Runtime.h"
 #include "creatures/Worm.h"
 #include "data/G.h"
@@ -76,7 +77,8 @@ bool ObjectShown(const char* path) {
 class Bot {
 public:
     Bot(ScriptedInput* input, const AppOptions& options)
-        : input_(input), options_(options), profile_(options.player, options.seed), weapons_(input, kFinger) {
+        : input_(input), options_(options), profile_(options.player, options.seed), weapons_(input, kFinger),
+          panels_(options.shop) {
         if (!options.report.empty()) report_.open(options.report, std::ios::trunc);
     }
 
@@ -135,6 +137,7 @@ private:
         playStarted_ = -1;
         gameStarted_ = now_;
         triedAd_ = false;
+        panels_.NewGame();
         record_ = LevelRecord{};
         record_.level = gm->curLevel;
         record_.levelId = gm->curLevelData.levelId;
@@ -163,6 +166,13 @@ private:
 
     void Prepare() {
         Vector2 p;
+        if (Ready()) {
+            const char* panelTap = panels_.BeforeStart([this](const char* panel, float s) { return Settled(panel, s); });
+            if (panelTap) {
+                if (*panelTap && WidgetPoint(panelTap, p)) Tap(p);
+                return;
+            }
+        }
         if (Settled("RewardPanel/Panel") && WidgetPoint("RewardPanel/Panel/Box/AdButton", p) && Ready()) Tap(p);
         else if (Settled("StartButton") && WidgetPoint("StartButton", p) && Ready()) Tap(p);
     }
@@ -236,11 +246,12 @@ private:
     void Settle(GameManager* gm) {
         EndDrag();
         Vector2 p;
-        if (ObjectShown("SettlementPanel/Victory") || ObjectShown("UnlockPanel")) {
+        if (ObjectShown("SettlementPanel/Victory") || ObjectShown(BotPanels::UNLOCK_PANEL)) {
             if (!recorded_) Record("won");
             if (!Ready()) return;
-            if (Settled("UnlockPanel")) {
-                if (WidgetPoint("UnlockPanel/Box/ContinueButton", p)) Tap(p);
+            if (ObjectShown(BotPanels::UNLOCK_PANEL)) {
+                const char* w = panels_.OnUnlockPanel([this](const char* panel, float s) { return Settled(panel, s); });
+                if (w && WidgetPoint(w, p)) Tap(p);
             } else if (Settled("SettlementPanel/Victory")) {
                 // The tripled payout first; the plain one when no advertisement came.
                 if (!triedAd_ && WidgetPoint("SettlementPanel/Victory/AdButton", p)) {
@@ -324,13 +335,13 @@ private:
     bool Ready() const { return now_ - lastTap_ >= kTapInterval; }
 
     // Panels pop in: press their buttons once they have settled.
-    bool Settled(const char* panel) {
+    bool Settled(const char* panel, float seconds = kPanelSettle) {
         if (!ObjectShown(panel)) return false;
         if (shownPanel_ != panel) {
             shownPanel_ = panel;
             shownSince_ = now_;
         }
-        return now_ - shownSince_ >= kPanelSettle;
+        return now_ - shownSince_ >= seconds;
     }
 
     void Tap(Vector2 p) {
@@ -357,6 +368,7 @@ private:
     const AppOptions& options_;
     BotProfile profile_;
     BotWeapons weapons_;
+    BotPanels panels_;
     std::ofstream report_;
     Ref<GameManager> game_;  // empty once its scene is gone
     LevelRecord record_;

@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
+#include "app/PanelShot.h"
 #include "app/Runtime.h"
 #include "app/WeaponOption.h"
 #include "platform/core/Debug.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     if (options.assetsDir.empty()) options.assetsDir = sk::Runtime::FindAssets(argv[0]);
     if (!options.weapon.empty() && !sk::ApplyWeaponOption(options)) return 1;
     if (options.autoplay) return sk::RunAutoplay(options);
+    if (!options.openPanel.empty()) return sk::RunPanelShot(options);
     sk::Runtime runtime(options);
     if (!runtime.Start()) {
         std::fprintf(stderr, "skitter: scene \"%s\" could not be loaded\n", options.scene.c_str());

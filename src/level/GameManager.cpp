@@ -10,6 +10,7 @@
 #include "data/G.h"
 #include "data/Scenes.h"
 #include "data/UnlockManager.h"
+#include "level/DevTools.h"
 #include "level/GM.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -216,9 +217,10 @@ void GameManager::Update() {
     bool debugPanelShown = playUI && playUI->GM && playUI->GM->panel && playUI->GM->panel->activeSelf();
     if (gameType == GameType::PC && InputPhase(gp) && !debugPanelShown) MouseLook();
 
-    // Developer keys.
-    if (Input::GetKeyDown(KeyCode::Z)) SDKManager::ShowRewardAd("test", curLevel);
-    if (Input::GetKeyDown(KeyCode::X)) SDKManager::ShowInterstitialAd("test", curLevel, false);
+    if constexpr (kDevTools) {
+        if (Input::GetKeyDown(KeyCode::Z)) SDKManager::ShowRewardAd("test", curLevel);
+        if (Input::GetKeyDown(KeyCode::X)) SDKManager::ShowInterstitialAd("test", curLevel, false);
+    }
 }
 
 void GameManager::GameStartClick() {

@@ -110,6 +110,11 @@ public:
     void CreateSpider();
     void ResetCamera();
     void OpenModle(std::string modelNmae);
+    // A copy of "ModelPrefab/" + name in the model display's holder, in place of the one shown.
+    static GameObject* PlaceModel(Transform* holder, const std::string& modelName);
+    // Scales a shown model to MODEL_VIEW_SIZE (the holder's units) and centres it on the holder.
+    static void FitModel(GameObject& model, Transform& holder);
+    static constexpr float MODEL_VIEW_SIZE = 0.8f;
     // Kept between the steps of the wave change.
     float waitTime = 0;
     float speed = 0;              // degrees per second

@@ -1,4 +1,5 @@
 // The search for the creature, the routing of touches by phase and the wave changes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Outline.h"
+#include "platform/render/RendererComponent.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -229,22 +231,56 @@ void GameManager::ResetCamera() {
     cameraFollow->cameraParent->SetLocalRotation(Quaternion::identity);
 }
 
+GameObject* GameManager::PlaceModel(Transform* holder, const std::string& modelName) {
+    if (holder->childCount() > 0) Destroy(holder->GetChild(0)->gameObject());
+    GameObject* prefab = Resources::LoadPrefab("ModelPrefab/" + modelName);
+    if (!prefab) {
+        Debug::LogError(Concat("model display: no template ModelPrefab/", modelName));
+        return nullptr;
+    }
+    GameObject* model = Instantiate(prefab, holder);
+    // The model camera draws this layer only: every part of the model goes on it.
+    std::vector<Transform*> open{model->transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        t->gameObject()->SetLayer(Layer::MODEL);
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+    }
+    model->SetActive(true);
+    FitModel(*model, *holder);
+    return model;
+}
+
+void GameManager::FitModel(GameObject& model, Transform& holder) {
+    // Creatures, weapons and rooms come in their own sizes: each fills the same share of the view.
+    std::vector<RendererComponent*> parts = model.GetComponentsInChildren<RendererComponent>(true);
+    if (parts.empty()) return;
+    Bounds all = parts.front()->bounds();
+    for (RendererComponent* part : parts) {
+        Bounds b = part->bounds();
+        all.Encapsulate(b.min());
+        all.Encapsulate(b.max());
+    }
+    Vector3 size = all.size();
+    float largest = std::max(size.x, std::max(size.y, size.z));
+    if (largest <= 0) return;
+    float k = MODEL_VIEW_SIZE * holder.lossyScale().x / largest;
+    Transform* t = model.transform();
+    t->SetLocalScale(t->localScale() * k);
+    // Scaling about the holder moved the centre by the same factor; bring it onto the holder.
+    Vector3 centre = holder.position() + (all.center - holder.position()) * k;
+    t->SetPosition(t->position() + (holder.position() - centre));
+}
+
 void GameManager::OpenModle(std::string modelNmae) {
     UIAnimation* holder = modleCamera ? modleCamera->GetComponentInChildren<UIAnimation>(true) : nullptr;
     if (!holder) {
         Debug::LogError("GameManager.modleCamera: no UIAnimation below it to hold the model");
         return;
     }
-    Transform* parent = holder->transform();
-    if (parent->childCount() > 0) Destroy(parent->GetChild(0)->gameObject());
-    GameObject* prefab = Resources::LoadPrefab("ModelPrefab/" + modelNmae);
-    if (!prefab) {
-        Debug::LogError(Concat("GameManager.OpenModle: no template ModelPrefab/", modelNmae));
-        return;
-    }
-    GameObject* model = Instantiate(prefab, parent);
-    model->SetLayer(Layer::MODEL);
-    model->SetActive(true);
+    GameObject* model = PlaceModel(holder->transform(), modelNmae);
+    if (!model) return;
     modleCamera->SetActive(true);
     if (auto* animator = model->GetComponentInChildren<Animator>()) animator->Play("Walk_Show");
 }

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/io/PlayerPrefs.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -18,6 +19,7 @@ SK_COMPONENT(RewardPanel, Behaviour) {
     r.Method("ShowPanel", &RewardPanel::ShowPanel);
     r.Method("HidePanel", &RewardPanel::HidePanel);
     r.Method("Ad", &RewardPanel::Ad);
+    r.Method("Decline", &RewardPanel::Decline);
 }
 
 void RewardPanel::Start() {
@@ -55,6 +57,19 @@ void RewardPanel::Ad() {
         self->HidePanel();
         GameManager::instance->GameStartClick();
     };
+}
+
+}  // namespace sk
+
+namespace sk {
+
+// Without an advertisement (offline, or none to show) the player would be held here for good:
+// declining plays the ordinary level of this number instead, as leaving the reward level does.
+void RewardPanel::Decline() {
+    if (AudioManager::instance) AudioManager::instance->Tap();
+    int level = PlayerPrefs::GetInt(G::LEVEL, 1);
+    PlayerPrefs::SetInt(std::string(G::REWARD_LEVEL) + std::to_string(level), 1);
+    if (GameManager::instance) GameManager::instance->ReloadLevel();
 }
 
 }  // namespace sk

@@ -15,6 +15,8 @@ public:
     void ShowPanel();
     void HidePanel();
     void Ad();
+    // The way on without an advertisement: the ordinary level of this number.
+    void Decline();
 };
 
 }  // namespace sk

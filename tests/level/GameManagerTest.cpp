@@ -100,7 +100,7 @@ TEST_F(GameManagerTest, AfterTheUnlockAdvertisementTheNextLevelOpensTheShop) {
     GameManager* gm = StartLevel();
     ASSERT_TRUE(gm);
     EXPECT_EQ(PlayerPrefs::GetInt("unlock_panel_ad2"), 0);
-    EXPECT_TRUE(gm->playUI->shopPanel->gameObject()->activeSelf());  // on the weapon unlocked at level 3
+    EXPECT_TRUE(gm->playUI->shopPanel->panel->activeSelf());  // on the weapon unlocked at level 3
 
     // Arriving on a reward level leaves the key and the shop alone.
     PlayerPrefs::SetInt("Level", 5);
@@ -108,7 +108,7 @@ TEST_F(GameManagerTest, AfterTheUnlockAdvertisementTheNextLevelOpensTheShop) {
     gm = StartLevel();
     ASSERT_TRUE(gm);
     EXPECT_EQ(PlayerPrefs::GetInt("unlock_panel_ad4"), 1);
-    EXPECT_FALSE(gm->playUI->shopPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(gm->playUI->shopPanel->panel->activeSelf());
 }
 
 TEST_F(GameManagerTest, UnusableConfigurationOrLevelStopsTheGameWithOneError) {

@@ -27,6 +27,9 @@ protected:
         reward.level = 5;
         reward.Arms = 1;
         gd->insertLevels.push_back(reward);
+        // One progress segment, so that the bar has something to show.
+        gd->sceneDatas.push_back(SceneData{.id = 1, .name = "Bedroom", .iconName = "scene_bedroom"});
+        gd->levelProcesseDatas.push_back(LevelProcessData{.id = 1, .startLevel = 1, .endLevel = 10, .sceneId = {1, 1}});
         gd->Init();
         G::dc.gd = gd;
 
@@ -71,14 +74,14 @@ TEST_F(HudScene, UnplayedRewardLevelHasNoStartButton) {
     hud->GameStartUI();
     EXPECT_EQ(hud->levelText->text, "Special Level");
     EXPECT_FALSE(Shown(hud->startButton.get()));
-    EXPECT_FALSE(Shown(hud->progressPanel.get()));
+    EXPECT_FALSE(hud->progressPanel->panel->activeSelf());
 
     PlayerPrefs::SetInt("reward_level5", 1);
     hud->UpdateUI(5);
     hud->GameStartUI();
     EXPECT_EQ(hud->levelText->text, "Level 5");
     EXPECT_TRUE(Shown(hud->startButton.get()));
-    EXPECT_TRUE(Shown(hud->progressPanel.get()));
+    EXPECT_TRUE(hud->progressPanel->panel->activeSelf());
 }
 
 TEST_F(HudScene, PayoutRangeOfOneValueAlwaysPaysIt) {

@@ -521,6 +521,83 @@ Canvas SilhouetteFill(const Picture& p) {
 
 }  // namespace
 
+// ---- panels: item slots, page markers, progress signs, the unlock's question mark and burst ----
+
+Canvas Slot(uint32_t top, uint32_t bottom, uint32_t rim, bool lock) {
+    Canvas c(160, 160);
+    auto tile = RoundBox(80, 78, 72, 72, 22);
+    c.Shadow(tile, 4, 8, 0.35f);
+    c.Fill(tile, Vertical(Hex(top), Hex(bottom), 6, 150));
+    c.Fill(Subtract(tile, RoundBox(80, 78, 66, 66, 18)), Hex(rim));
+    if (lock) {
+        c.Fill(Subtract(RoundBox(80, 62, 20, 22, 12), RoundBox(80, 62, 12, 14, 7)), Hex(0xFFFFFF, 0.35f));
+        c.Fill(RoundBox(80, 92, 28, 22, 6), Hex(0xFFFFFF, 0.35f));
+    }
+    return c;
+}
+
+Canvas Dot(uint32_t rgb, float r) {
+    Canvas c(32, 32);
+    c.Fill(Circle(16, 16, r), Hex(rgb));
+    return c;
+}
+
+Canvas Sign(int size, uint32_t fill, uint32_t rim) {
+    Canvas c(size, size);
+    float h = size / 2.0f;
+    c.Fill(Circle(h, h, h - 1), Hex(rim));
+    c.Fill(Circle(h, h, h - size * 0.16f), Hex(fill));
+    return c;
+}
+
+Canvas Check() {
+    Canvas c(48, 48);
+    c.Fill(Circle(24, 24, 22), Hex(0x23A455));
+    c.Fill(Union(Segment(13, 25, 21, 33, 5), Segment(21, 33, 35, 15, 5)), kWhite);
+    return c;
+}
+
+Canvas Question() {
+    Canvas c(96, 128);
+    Sdf hook = Subtract(Ring(48, 42, 24, 10), Polygon({{0, 42}, {48, 42}, {48, 128}, {0, 128}}));
+    Sdf mark = Union(Union(hook, Segment(48, 66, 48, 84, 10)), Circle(48, 108, 9));
+    c.Shadow(mark, 3, 6, 0.4f);
+    c.Fill(mark, Vertical(Hex(0xFFFFFF), Hex(0xD9DDE4), 10, 118));
+    return c;
+}
+
+Canvas Burst() {
+    Canvas c(256, 256);
+    const float pi = 3.14159265f;
+    for (int i = 0; i < 16; ++i) {
+        float a = i * 2 * pi / 16, w = 0.09f;
+        c.Fill(Polygon({{128, 128},
+                        {128 + std::cos(a - w) * 126, 128 + std::sin(a - w) * 126},
+                        {128 + std::cos(a + w) * 126, 128 + std::sin(a + w) * 126}}),
+               Hex(0xFFE066, 0.45f));
+    }
+    c.Fill(Circle(128, 128, 60), Hex(0xFFF3BF, 0.5f));
+    return c;
+}
+
+void AddPanelSprites(std::vector<std::pair<const char*, Canvas>>& out) {
+    out.push_back({"slot_locked", Slot(0x4A5068, 0x2E3347, 0x5E6580, true)});
+    out.push_back({"slot_dim", Slot(0x4A5068, 0x2E3347, 0x5E6580, false)});
+    out.push_back({"slot_unlocked", Slot(0xF1F3F8, 0xC9CFDC, 0xFFFFFF, false)});
+    out.push_back({"slot_selected", Slot(0xC8F7D6, 0x6BE38F, 0x23A455, false)});
+    out.push_back({"page_dot", Dot(0x8A8F9C, 9)});
+    out.push_back({"page_dot_selected", Dot(0xFFE066, 12)});
+    out.push_back({"sign_todo", Sign(32, 0x5E6580, 0x2E3347)});
+    out.push_back({"sign_done", Sign(32, 0x6BE38F, 0x16743B)});
+    out.push_back({"sign_current", Sign(32, 0xFFE066, 0xE09F00)});
+    out.push_back({"sign_big_todo", Sign(64, 0x5E6580, 0x2E3347)});
+    out.push_back({"sign_big_done", Sign(64, 0x6BE38F, 0x16743B)});
+    out.push_back({"sign_big_current", Sign(64, 0xFFE066, 0xE09F00)});
+    out.push_back({"badge_done", Check()});
+    out.push_back({"doubt", Question()});
+    out.push_back({"star_burst", Burst()});
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: spritegen ASSETS_DIR\n");
@@ -565,6 +642,9 @@ int main(int argc, char** argv) {
     items.push_back({"joystick_knob", JoystickKnob()});
     items.push_back({"bar_back", Bar(0x2B2F40, 0x1B1E2B)});
     items.push_back({"bar_fill", Bar(0x6BE38F, 0x23A455)});
+    std::vector<std::pair<const char*, Canvas>> panelSprites;
+    AddPanelSprites(panelSprites);
+    for (auto& [name, canvas] : panelSprites) items.push_back({name, std::move(canvas)});
 
     int failed = 0;
     auto save = [&failed](const Canvas& canvas, const std::filesystem::path& path) {

@@ -43,7 +43,8 @@ C = "Canvas/"
 top = obj("TopBar", [rt(amin=(0,1), amax=(1,1), pivot=(0.5,1), size=(0,130))], [
     obj("CoinBox", [rt((0,0.5), (150,0), (240,72)), img("toast.png", raycast=False)], [
         obj("CoinIcon", [rt((0,0.5), (40,0), (64,64)), img("coin.png", raycast=False)]),
-        obj("CoinText", [rt((0,0.5), (140,0), (150,60)), text("0", 38, "#ffe27a", "MiddleCenter")]),
+        obj("CoinText", [rt((0,0.5), (140,0), (150,60)), text("0", 38, "#ffe27a", "MiddleCenter"),
+            {"type":"Animator","controller":"Anim/CoinText","enabled":False}]),
     ]),
     obj("LevelText", [rt((0.5,0.5), (0,0), (360,70)), text("Level 1", 46, "#ffffff")]),
     obj("SettingsButton", [rt((1,0.5), (-70,0), (96,96)), img("icon_settings.png"),
@@ -60,10 +61,6 @@ manual_btn = obj("ManualButton", [rt((1,0), (-110,320), (120,120)), img("icon_ma
     button([("Canvas","PlayUI","ShowManualPanel")])], active=False)
 next_btn = obj("NextButton", [rt((0.5,0), (0,180), (300,120)), img("button_blue.png"), button([])], [label("NEXT", 48)], active=False)
 excl = obj("Exclamatory", [rt((0.5,0.5), (0,200), (96,96)), img("warning.png", raycast=False)], active=False)
-
-progress = obj("ProgressPanel", [rt((0.5,1), (0,-175), (520,40)), img("bar_back.png", raycast=False), {"type":"ProgressPanel"}], [
-    obj("Fill", [rt(amin=(0,0), amax=(0.5,1), size=(0,0)), img("bar_fill.png", raycast=False)]),
-])
 
 rocker = obj("Rocker", [full(), {"type":"RockerPanel","panel":C+"Rocker/Panel","rocker":C+"Rocker/Panel/Bg/Knob","rockerBg":C+"Rocker/Panel/Bg"}], [
     obj("Panel", [full()], [
@@ -96,7 +93,8 @@ victory = obj("Victory", [rt((0.5,0.5), (0,40), (600,720)), img("panel.png"), PO
         obj("AdMoneyText", [rt((0.5,0.5), (40,6), (260,80)), text("0", 52, "#ffffff")]),
     ]),
     obj("CollectButton", [rt((0.5,0), (0,90), (300,110)), img("button_green.png"),
-        button([(C+"SettlementPanel","SettlementPanel","AddMoney"), ("Canvas","LevelActions","NextLevel")])],
+        button([(C+"SettlementPanel","SettlementPanel","AddMoney"), (C+"SettlementPanel","SettlementPanel","HideVictoryPanel"),
+                (C+"UnlockPanel","UnlockPanel","ShowPanel")])],
         [label("Collect", 44)]),
 ])
 
@@ -123,22 +121,17 @@ reward = obj("RewardPanel", [full(), {"type":"RewardPanel","panel":C+"RewardPane
         obj("Box", [rt((0.5,0.5), (0,-120), (600,520)), img("panel.png"), POP], [
             obj("Title", [rt((0.5,1), (0,-80), (560,90)), text("Special Level", 60, "#ffe066")]),
             obj("Hint", [rt((0.5,0.5), (0,40), (540,110)), text("Watch a video to play it\nwith a special weapon!", 34, "#ffffff")]),
-            obj("AdButton", [rt((0.5,0), (0,90), (400,130)), img("button_orange.png"),
+            obj("AdButton", [rt((0.5,0), (0,130), (400,130)), img("button_orange.png"),
                 button([(C+"RewardPanel","RewardPanel","Ad")])], [
                 obj("Icon", [rt((0,0.5), (70,6), (80,80)), img("icon_video.png", raycast=False)]),
                 obj("Label", [rt((0.5,0.5), (40,6), (240,80)), text("Play", 50)]),
             ]),
+            obj("DeclineButton", [rt((0.5,0), (0,40), (300,80)), {"type":"Image","color":[0,0,0,0]},
+                button([(C+"RewardPanel","RewardPanel","Decline")])], [label("No, thanks", 36, "#d9dde4")]),
         ]),
+        obj("ModelView", [rt((0.5,1), (0,-170), (340,340)),
+            {"type":"Image","sprite":"RenderTextures/ModelView","raycastTarget":False}]),
     ], active=False),
-])
-
-unlock = fullscreen_dim("UnlockPanel", [{"type":"UnlockPanel"}], [
-    obj("Box", [rt((0.5,0.5), (0,0), (600,520)), img("panel.png"), POP], [
-        obj("Title", [rt((0.5,1), (0,-80), (560,90)), text("Great job!", 60, "#6be38f")]),
-        obj("Hint", [rt((0.5,0.5), (0,40), (540,110)), text("Your coins are in the bank.", 34, "#ffffff")]),
-        obj("ContinueButton", [rt((0.5,0), (0,90), (360,130)), img("button_green.png"),
-            button([("Canvas","LevelActions","NextLevel")])], [label("Next level", 46)]),
-    ]),
 ])
 
 def switch_row(name, y, icon, toggle):
@@ -161,18 +154,280 @@ settings = fullscreen_dim("SettingsPanel", [{"type":"SettingsUI",
     ]),
 ])
 
-def simple_panel(name, comp, title, hint):
-    return fullscreen_dim(name, [{"type":comp}], [
-        obj("Box", [rt((0.5,0.5), (0,0), (640,900)), img("panel.png"), POP], [
-            obj("Title", [rt((0.5,1), (0,-80), (560,90)), text(title, 56)]),
-            obj("Hint", [rt((0.5,0.5), (0,0), (560,120)), text(hint, 32, "#d9dde4")]),
-            obj("CloseButton", [rt((1,1), (-20,-20), (96,96)), img("icon_close.png"),
-                button([(C+name, comp, "HidePanel")])]),
-        ]),
-    ], alpha=0.7)
+# ---- panels: the paged item boxes of the shop and the manual, the unlock panel, the progress
+# bar and the debug panel ----
+MODEL_VIEW = "RenderTextures/ModelView"
 
-shop = simple_panel("ShopPanel", "ShopPanel", "Weapon Shop", "New weapons arrive soon.")
-manual = simple_panel("ManualPanel", "ManualPanel", "Creature Manual", "Creatures you meet appear here.")
+def model_view(name, pos, size, active=True):
+    c = {"type":"Image","sprite":MODEL_VIEW,"raycastTarget":False}
+    return obj(name, [rt((0.5,1), pos, (size,size)), c], active=active)
+
+def sheet():
+    # The big panels stretch the panel sprite by its border, keeping its corners round.
+    return {"type":"Image","sprite":S+"panel","imageType":"Sliced"}
+
+def close_button(path, comp, method):
+    return obj("CloseButton", [rt((1,1), (-20,-20), (96,96)), img("icon_close.png"), button([(path, comp, method)])])
+
+SLOT = 170
+SLOT_SPOTS = [(-185,95), (0,95), (185,95), (-185,-95), (0,-95), (185,-95)]
+PAGE = (560, 400)
+
+def slot(path, i, kind):
+    p = path + "/Slot%d" % i
+    comp = {"type":kind, "bg":p, "goodsImage":p+"/Goods", "unlockButton":p,
+            "unlockBgSprite":S+"slot_unlocked", "selectedBgSprite":S+"slot_selected"}
+    # Locked entries show a question mark with their level; empty slots show the bare tile.
+    children = [obj("Goods", [rt((0.5,0.5), (0,6), (130,130)), dict(img("doubt.png", raycast=False), preserveAspect=True)], [
+        obj("Level", [rt((0.5,0), (0,-4), (150,44)), text("LV1", 30, "#ffe27a")]),
+    ], active=False)]
+    if kind == "ItemShop":
+        comp["adButton"] = p+"/AdButton"
+        children.append(obj("AdButton", [rt((0.5,0), (0,-8), (130,52)), img("button_orange.png"), {"type":"Button"}], [
+            obj("Icon", [rt((0,0.5), (22,2), (36,36)), img("icon_video.png", raycast=False)]),
+            obj("Count", [rt((0.5,0.5), (16,2), (80,44)), text("0/1", 28)]),
+        ], active=False))
+    x, y = SLOT_SPOTS[i]
+    tile = "slot_locked.png" if kind == "ItemShop" else "slot_dim.png"
+    return obj("Slot%d" % i, [rt((0.5,0.5), (x,y), (SLOT,SLOT)), img(tile), {"type":"Button"}, comp], children)
+
+def item_box(mask_path, name, kind, active=True):
+    path = mask_path + "/" + name
+    page = obj("ZeroPage", [rt((0,1), (PAGE[0]/2,-PAGE[1]/2), PAGE), {"type":"Page","size":6}],
+               [slot(path + "/ZeroPage", i, kind) for i in range(6)], active=False)
+    return obj(name, [rt(amin=(0,0), amax=(1,1), size=(0,0), pivot=(0,0.5)),
+                      {"type":"HorizontalLayoutGroup","spacing":10,"childForceExpandWidth":False,"childForceExpandHeight":False},
+                      {"type":"UIBox","zeroPage":path+"/ZeroPage","pageSign":mask_path.rsplit("/",1)[0]+"/Signs"+name[-1]}],
+               [page], active=active)
+
+def page_signs(name, y, active=True):
+    return obj(name, [rt((0.5,0.5), (0,y), (300,36)),
+                      {"type":"HorizontalLayoutGroup","spacing":12,"childAlignment":"MiddleCenter",
+                       "childForceExpandWidth":False,"childForceExpandHeight":False},
+                      {"type":"PageSign","bgSprite":S+"page_dot","seletctedSprite":S+"page_dot_selected"}], [
+        obj("Marker", [rt((0.5,0.5), (0,0), (32,32)), img("page_dot_selected.png"), {"type":"Button"}]),
+    ], active=active)
+
+def box_mask(path, boxes, y):
+    return obj("Mask", [rt((0.5,0.5), (0,y), PAGE), img(color=[0,0,0,0.2]),
+                        {"type":"ScrollRect","content":path+"/Mask/"+boxes[0][0],"horizontal":True,"vertical":False,
+                         "movementType":"Elastic","inertia":True},
+                        {"type":"BoxMask","Boxs":[path+"/Mask/"+b for b,_ in boxes]}],
+               [item_box(path+"/Mask", b, kind, active=(i == 0)) for i, (b, kind) in enumerate(boxes)])
+
+def tab(name, x, title, index):
+    # The chosen tab lights its "On" face; the other one goes dark.
+    other = "EpicTab" if index == 0 else "NormalTab"
+    tabs = C+"ShopPanel/Panel/Box/Tabs/"
+    return obj(name, [rt((0.5,0.5), (x,0), (250,90)), img("button_grey.png"),
+        button([(C+"ShopPanel","ShopPanel","ShowBox",{"intArg":index}),
+                (tabs+name+"/On","GameObject","SetActive",{"boolArg":True}),
+                (tabs+other+"/On","GameObject","SetActive",{"boolArg":False})])],
+        [obj("On", [full(), img("button_blue.png", raycast=False)], active=(index == 0)), label(title, 38)])
+
+def shop_panel():
+    root = C+"ShopPanel"
+    box = root+"/Panel/Box"
+    return obj("ShopPanel", [full(), {"type":"ShopPanel", "panel":root+"/Panel", "boxMask":box+"/Mask",
+            "costUnlockButton":box+"/BuyButton", "adFreeUnlockButton":box+"/AdCoinsButton",
+            "normalArmsButton":box+"/Tabs/NormalTab", "epicArmsButton":box+"/Tabs/EpicTab",
+            "unlockSpendText":box+"/BuyButton/Price", "adGetMoneyText":box+"/AdCoinsButton/Gain"}], [
+        obj("Panel", [full(), img(color=[0,0,0,0.7])], [
+            obj("Box", [rt((0.5,0.5), (0,-10), (660,1120)), sheet(), POP], [
+                obj("Title", [rt((0.5,1), (0,-60), (560,80)), text("Weapon Shop", 54, "#ffe066")]),
+                close_button(root, "ShopPanel", "HidePanel"),
+                model_view("ModelView", (0,-250), 300),
+                obj("Tabs", [rt((0.5,1), (0,-455), (540,90))], [
+                    tab("NormalTab", -130, "Weapons", 0),
+                    tab("EpicTab", 130, "Epic", 1),
+                ]),
+                box_mask(box, [("Box0","ItemShop"), ("Box1","ItemShop")], -155),
+                page_signs("Signs0", -385), page_signs("Signs1", -385, active=False),
+                obj("BuyButton", [rt((0.5,0), (-150,80), (290,120)), img("button_green.png"),
+                    button([(root,"ShopPanel","UnlockNormalArms")])], [
+                    obj("Caption", [rt((0.5,1), (0,22), (260,36)), text("Random weapon", 26)]),
+                    obj("Coin", [rt((0,0.5), (60,4), (56,56)), img("coin.png", raycast=False)]),
+                    obj("Price", [rt((0.5,0.5), (24,4), (180,56)), text("900", 46, "#ffe27a")]),
+                ]),
+                obj("AdCoinsButton", [rt((0.5,0), (150,80), (290,120)), img("button_orange.png"), {"type":"Button"}], [
+                    obj("Caption", [rt((0.5,1), (0,22), (260,36)), text("Free coins", 26)]),
+                    obj("Icon", [rt((0,0.5), (56,4), (60,60)), img("icon_video.png", raycast=False)]),
+                    obj("Gain", [rt((0.5,0.5), (24,4), (180,56)), text("200", 46)]),
+                ]),
+            ]),
+        ], active=False),
+    ])
+
+def manual_panel():
+    root = C+"ManualPanel"
+    box = root+"/Panel/Box"
+    return obj("ManualPanel", [full(), {"type":"ManualPanel", "panel":root+"/Panel",
+            "returnButton":root+"/ReturnButton", "boxMask":box+"/Mask"}], [
+        obj("Panel", [full(), img(color=[0,0,0,0.7])], [
+            obj("Box", [rt((0.5,0.5), (0,-10), (660,1000)), sheet(), POP], [
+                obj("Title", [rt((0.5,1), (0,-60), (560,80)), text("Creature Manual", 54, "#b38bff")]),
+                model_view("ModelView", (0,-270), 320),
+                box_mask(box, [("Box0","ItemManual")], -170),
+                page_signs("Signs0", -400),
+            ]),
+        ], active=False),
+        obj("ReturnButton", [rt((0.5,0), (0,120), (300,110)), img("button_blue.png"),
+            button([(root,"ManualPanel","HidePanel")])], [label("Back", 44)], active=False),
+    ])
+
+def unlock_panel():
+    root = C+"UnlockPanel"
+    box = root+"/Panel/Box"
+    sil = box+"/Silhouette"
+    return obj("UnlockPanel", [full(), {"type":"UnlockPanel", "panel":root+"/Panel",
+            "modleImage":box+"/ModelView", "starBurst":box+"/StarBurst",
+            "adButton":box+"/AdButton", "noThankButton":box+"/NoThanksButton", "comtinueButton":box+"/ContinueButton",
+            "readyUnlockBgImage":sil, "readyUnlockImage":sil+"/Fill", "doubtImage":sil+"/Doubt",
+            "progressText":box+"/Progress", "unlockTypeNameText":box+"/Title",
+            "adCountText":box+"/AdButton/Count", "claimText":box+"/AdButton/Claim"}], [
+        obj("Panel", [full(), img(color=[0,0,0,0.7])], [
+            obj("Box", [rt((0.5,0.5), (0,0), (640,900)), sheet(), POP], [
+                obj("Title", [rt((0.5,1), (0,-70), (560,90)), text("New BUG!", 60, "#ffe066")]),
+                obj("StarBurst", [rt((0.5,1), (0,-330), (520,520)), img("star_burst.png", raycast=False),
+                    {"type":"UIAnimation","animationType":"LocalRotation","initialV3":[0,0,0],"targetV3":[0,0,360],
+                     "animationMoveType":"Loop","animationCurveShow":{"keys":[[0,0,0,0],[6,1,0,0]]}}], active=False),
+                obj("Silhouette", [rt((0.5,1), (0,-330), (340,340)), img(raycast=False), dict(POP, enable=False)], [
+                    obj("Fill", [full(), {"type":"Image","raycastTarget":False,"imageType":"Filled",
+                                          "fillMethod":"Vertical","fillOrigin":0,"fillAmount":0}]),
+                    obj("Doubt", [rt((0.5,0.5), (0,0), (96,128)), img("doubt.png", raycast=False)]),
+                ]),
+                model_view("ModelView", (0,-330), 340, active=False),
+                obj("Progress", [rt((0.5,1), (0,-540), (300,70)), text("0%", 52)]),
+                obj("AdButton", [rt((0.5,0), (0,190), (400,130)), img("button_orange.png"),
+                    button([(root,"UnlockPanel","Ad")])], [
+                    obj("Icon", [rt((0,0.5), (60,6), (80,80)), img("icon_video.png", raycast=False)]),
+                    obj("Claim", [rt((0,1), (220,-65), (220,70)), text("Claim", 48)]),
+                    obj("Count", [rt((0,1), (320,-65), (120,60)), text("0/1", 40, "#ffe27a")], active=False),
+                ], active=False),
+                obj("NoThanksButton", [rt((0.5,0), (0,90), (300,80)), {"type":"Image","color":[0,0,0,0]},
+                    button([(root,"UnlockPanel","NextLevel")])], [label("No, thanks", 36, "#d9dde4")], active=False),
+                obj("ContinueButton", [rt((0.5,0), (0,110), (360,130)), img("button_green.png"),
+                    button([(root,"UnlockPanel","NextLevel")])], [label("Continue", 46)]),
+            ]),
+        ], active=False),
+    ])
+
+def progress_panel():
+    root = C+"ProgressPanel"
+    bar = root+"/Panel/Bar"
+    return obj("ProgressPanel", [rt((0.5,1), (0,-178), (720,110)), {"type":"ProgressPanel", "panel":root+"/Panel",
+            "levelSign":bar+"/Signs/LevelSign", "levelBigSign":bar+"/Signs/LevelBigSign",
+            "nowSceneImage":bar+"/NowScene", "nextSceneImage":bar+"/NextScene",
+            "completeSprite":S+"sign_done", "completeBigSprite":S+"sign_big_done",
+            "currentSpirte":S+"sign_current", "currentBigSpirte":S+"sign_big_current",
+            "incompleteSpirte":S+"sign_todo", "incompleteBigSprite":S+"sign_big_todo",
+            "unlockSmallSpirte":S+"sign_big_done", "box":bar}], [
+        obj("Panel", [full()], [
+            obj("Bar", [rt((0.5,0), (0,30), (46,40)), img("bar_back.png", raycast=False)], [
+                obj("Signs", [rt(amin=(0,0), amax=(1,1), size=(0,0)),
+                              {"type":"HorizontalLayoutGroup","spacing":8,"childAlignment":"MiddleLeft",
+                               "padding":{"left":10,"right":10,"top":0,"bottom":0},
+                               "childForceExpandWidth":False,"childForceExpandHeight":False}], [
+                    obj("LevelSign", [rt((0.5,0.5), (0,0), (26,26)), img("sign_todo.png", raycast=False)], active=False),
+                    obj("LevelBigSign", [rt((0.5,0.5), (0,0), (34,34)), img("sign_big_todo.png", raycast=False)], [
+                        obj("Badge", [rt((0.5,1), (0,40), (54,54)), img("sign_big_todo.png", raycast=False)], [
+                            obj("Icon", [rt((0.5,0.5), (0,0), (44,44)), img(raycast=False)]),
+                        ]),
+                    ], active=False),
+                ]),
+                obj("NowScene", [rt((0,0.5), (-44,0), (72,72)), img(raycast=False)]),
+                obj("NextScene", [rt((1,0.5), (44,0), (72,72)), img(raycast=False)]),
+            ]),
+        ]),
+    ])
+
+def small_button(name, pos, caption, calls, size=(90,80)):
+    return obj(name, [rt((0.5,0.5), pos, size), img("button_blue.png"), button(calls)], [label(caption, 34)])
+
+def slider(path, name, y):
+    p = path + "/" + name
+    return obj(name, [rt((0.5,0.5), (0,y), (360,40)),
+                      {"type":"Slider","fillRect":p+"/Fill","handleRect":p+"/Handle","minValue":0,"maxValue":1}], [
+        obj("Back", [full(), img("bar_back.png", raycast=False)]),
+        obj("Fill", [rt(amin=(0,0), amax=(0,1), size=(0,0), pivot=(0,0.5)), img("bar_fill.png", raycast=False)]),
+        obj("Handle", [rt((0,0.5), (0,0), (48,48)), img("joystick_knob.png", raycast=False)]),
+    ])
+
+def debug_panel():
+    root = C+"DebugPanel"
+    box = root+"/Panel/Box"
+    def call(method, **arg):
+        return [(root, "GM", method, arg)] if arg else [(root, "GM", method)]
+    row = lambda name, y, kids: obj(name, [rt((0.5,1), (0,y), (600,90))], kids)
+    return obj("DebugPanel", [full(), {"type":"GM", "panel":root+"/Panel",
+            "levelSlider":box+"/Level/Slider", "cameraMoveSlider":box+"/Speed/Slider",
+            "levelText":box+"/Level/Label", "levelText2":box+"/Go/GoButton/Label",
+            "cameraMoveText":box+"/Speed/Label", "cameraView":box+"/View/Value",
+            "cameraPCMoveText":box+"/PCSpeed/Value",
+            "armsUI":[box+"/Arms/Arm%d" % n for n in (1,2,3,4)]}], [
+        obj("Panel", [full(), img(color=[0,0,0,0.75])], [
+            obj("Box", [rt((0.5,0.5), (0,0), (660,1060)), sheet()], [
+                obj("Title", [rt((0.5,1), (0,-55), (560,70)), text("Debug", 48, "#ffe066")]),
+                obj("CloseButton", [rt((1,1), (-20,-20), (96,96)), img("icon_close.png"),
+                    button([(root+"/Panel","GameObject","SetActive",{"boolArg":False})])]),
+                row("Level", -150, [
+                    obj("Label", [rt((0.5,1), (0,0), (400,50)), text("Level 1", 36)]),
+                    slider(box+"/Level", "Slider", -40),
+                    small_button("Minus", (-250,-40), "-", call("ReduceLevelButton")),
+                    small_button("Plus", (250,-40), "+", call("AddLevelButton")),
+                ]),
+                row("Go", -270, [
+                    obj("GoButton", [rt((0.5,0.5), (0,0), (360,90)), img("button_green.png"),
+                        button(call("DetermineLevelButton"))], [obj("Label", [full(), text("前往Level 1", 36)])]),
+                ]),
+                row("Speed", -390, [
+                    obj("Label", [rt((0.5,1), (0,0), (440,50)), text("相机灵敏度：7", 34)]),
+                    slider(box+"/Speed", "Slider", -40),
+                    small_button("Minus", (-250,-40), "-", call("ReduceCameraMoveSpeed")),
+                    small_button("Plus", (250,-40), "+", call("AddCameraMoveSpeed")),
+                ]),
+                row("View", -520, [
+                    obj("Caption", [rt((0.5,0.5), (-180,0), (200,60)), text("Field of view", 30)]),
+                    small_button("Minus", (20,0), "-", call("ReduceCameraView")),
+                    obj("Value", [rt((0.5,0.5), (130,0), (110,60)), text("80", 36)]),
+                    small_button("Plus", (240,0), "+", call("AddCameraView")),
+                ]),
+                row("PCSpeed", -620, [
+                    obj("Caption", [rt((0.5,0.5), (-180,0), (200,60)), text("Keyboard speed", 30)]),
+                    small_button("Minus", (20,0), "-", call("ReduceCameraPCSpeed")),
+                    obj("Value", [rt((0.5,0.5), (130,0), (110,60)), text("4", 36)]),
+                    small_button("Plus", (240,0), "+", call("AddCameraPCSpeed")),
+                ]),
+                row("Controls", -730, [
+                    small_button("Rocker", (-200,0), "Rocker", call("Rocker"), (180,80)),
+                    small_button("Click", (0,0), "Click", call("Click"), (180,80)),
+                    small_button("NoFollow", (200,0), "No follow", call("CameraNoMove"), (180,80)),
+                ]),
+                row("Arms", -840, [small_button("Arm%d" % n, (-225 + 150 * i,0), "Arm %d" % n,
+                                                call("ChangeArms", intArg=n), (130,80))
+                                   for i, n in enumerate((1,2,3,4))]),
+                obj("Hint", [rt((0.5,0), (0,50), (600,50)), text("Esc shows and hides this panel", 28, "#d9dde4")]),
+            ]),
+        ], active=False),
+    ])
+
+def coin_text_controller():
+    # The coin label's pulse: the first coins only enable the animator (its default state is the
+    # pulse), later ones fire "Blow".
+    scale = lambda keys: [{"path":"","property":"localScale."+a,"keys":keys} for a in ("x","y")]
+    return {"defaultState":"Blow", "parameters":[{"name":"Blow","type":"Trigger"}],
+            "clips":{"Idle":{"length":1,"curves":scale([[0,1],[1,1]])},
+                     "Blow":{"length":0.3,"curves":scale([[0,1],[0.12,1.35],[0.3,1]])}},
+            "states":[{"name":"Idle","clip":"Idle","loop":True},
+                      {"name":"Blow","clip":"Blow","loop":False,
+                       "transitions":[{"to":"Idle","hasExitTime":True,"exitTime":1}]}],
+            "anyStateTransitions":[{"to":"Blow","conditions":[{"parameter":"Blow","mode":"If"}]}]}
+
+shop = shop_panel()
+manual = manual_panel()
+unlock = unlock_panel()
+debug = debug_panel()
+progress = progress_panel()
 
 toast = obj("Toast", [rt((0.5,0.5), (0,-380), (620,90)), img("toast.png", raycast=False),
     {"type":"CanvasGroup","alpha":0,"blocksRaycasts":False},
@@ -188,10 +443,10 @@ canvas = obj("Canvas", [full(),
      "nextButton":C+"NextButton","startButton":C+"StartButton","shopButton":C+"ShopButton",
      "manualButton":C+"ManualButton","rockerPanel":C+"HuntHud/Rocker","settlementPanel":C+"SettlementPanel",
      "manualPanel":C+"ManualPanel","shopPanel":C+"ShopPanel","unlockPanel":C+"UnlockPanel",
-     "progressPanel":C+"ProgressPanel"},
+     "progressPanel":C+"ProgressPanel","coinTextAnim":C+"TopBar/CoinBox/CoinText","GM":C+"DebugPanel"},
     {"type":"LevelActions"}],
     [{"prefab":"Prefabs/HuntHud"}, top, tip, progress, start, shop_btn, manual_btn, next_btn, excl,
-     reward, settlement, unlock, settings, shop, manual, toast])
+     reward, settlement, unlock, settings, shop, manual, debug, toast])
 
 def dump(doc, path):
     with open(path, "w") as f:
@@ -199,5 +454,6 @@ def dump(doc, path):
         f.write("\n")
 
 dump({"objects":[canvas]}, ROOT + "/assets/Prefabs/Canvas.json")
+dump(coin_text_controller(), ROOT + "/assets/Anim/CoinText.controller.json")
 fly = obj("FlyCoin", [rt((0.5,0.5), (0,0), (56,56)), img("coin.png", raycast=False), {"type":"FlyCoin","range":100}])
 dump({"objects":[fly]}, ROOT + "/assets/Prefabs/FlyCoin.json")

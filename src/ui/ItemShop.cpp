@@ -1,0 +1,99 @@
+#include "ui/ItemShop.h"
+
+#include "ads/AdsManager.h"
+#include "ads/SentEvent.h"
+#include "data/G.h"
+#include "data/GameData.h"
+#include "data/UnlockManager.h"
+#include "level/GameManager.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "ui/box/UIBox.h"
+
+namespace sk {
+
+SK_COMPONENT(ItemShop, Item) {
+    r.Field("adButton", &ItemShop::adButton);
+    r.Method("Ad", &ItemShop::Ad);
+}
+
+namespace {
+
+std::string AdKey(const UnlockData& data) { return Concat(G::Ad_Id_, data.id); }
+
+}  // namespace
+
+void ItemShop::Start() {
+    StartItem();
+    if (!adButton) return;
+    Ref<ItemShop> self = this;
+    adButton->onClick.AddListener([self] {
+        if (self) self->Ad();
+    });
+}
+
+void ItemShop::InitData(UnlockData* type) {
+    unlockData = type;
+    if (!type) return;
+    armsData = G::dc.gd->armsDatasDict.Find(type->typeId);
+    if (!armsData) Debug::LogError(Concat("game_data: unlock entry ", type->id, " names the missing weapon ", type->typeId));
+    if (goodsImage) goodsImage->gameObject()->SetActive(type->order >= 0);
+    SetLevelLabel(type->level, true);
+    if (!UnlockManager::unlockDataDict[type->id]) return;
+    Unlock();
+    int watched = PlayerPrefs::GetInt(AdKey(*type), 0);
+    if (type->ad > 0 && watched < type->ad) ShowAdCount(watched);
+}
+
+void ItemShop::Unlock() {
+    Item::Unlock();
+    if (goodsImage && armsData) {
+        goodsImage->sprite = Resources::Load<Sprite>("WormSprites/" + armsData->iconName);
+        goodsImage->gameObject()->SetActive(true);
+    }
+    SetLevelLabel(-1, false);
+    if (unlockData) UnlockManager::SetUnlockData(unlockData->id);
+}
+
+void ItemShop::Selected() {
+    if (!isUnlock) return;
+    // slot -> page -> box
+    Transform* page = transform()->parent();
+    UIBox* box = page && page->parent() ? page->parent()->GetComponent<UIBox>() : nullptr;
+    if (box) box->CancelAllItem();
+    if (bg) bg->sprite = selectedBgSprite;
+    if (!armsData) return;
+    if (GameManager::instance) GameManager::instance->OpenModle(armsData->name);
+    PlayerPrefs::SetString(G::ARMS_USE, armsData->name);
+}
+
+bool ItemShop::Check(const std::string& name) const { return armsData && armsData->name == name; }
+
+void ItemShop::Ad() {
+    if (!unlockData || !GameManager::instance) return;
+    if (!GameManager::instance->PlayReward(SentEvent::SHOP_PANEL, GameManager::instance->curLevel)) return;
+    Ref<ItemShop> self = this;
+    AdsManager::successCallback = [self] {
+        if (!self || !self->unlockData) return;
+        std::string key = AdKey(*self->unlockData);
+        int watched = PlayerPrefs::GetInt(key, 0) + 1;
+        PlayerPrefs::SetInt(key, watched);
+        self->ShowAdCount(watched);
+    };
+}
+
+void ItemShop::ShowAdCount(int watched) {
+    if (!adButton || !unlockData) return;
+    adButton->gameObject()->SetActive(watched < unlockData->ad);
+    if (Text* label = adButton->GetComponentInChildren<Text>(true))
+        label->SetText(Concat(watched, "/", unlockData->ad));
+}
+
+}  // namespace sk

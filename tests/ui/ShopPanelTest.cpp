@@ -1,0 +1,147 @@
+// The weapon shop over the play template: price steps, the random purchase, the selection and
+// the watched-advertisement counter.
+#include "ui/ShopPanel.h"
+
+#include "data/G.h"
+#include "data/UnlockManager.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/ItemShop.h"
+#include "ui/PanelsFixture.h"
+#include "ui/box/BoxMask.h"
+#include "ui/box/UIBox.h"
+
+namespace sk::test {
+namespace {
+
+class ShopPanelTest : public PanelsFixture {
+protected:
+    ShopPanel* OpenShop(int coins) {
+        if (!Play(2)) return nullptr;
+        GameManager::instance->AddMoney(coins - G::dc.GetMoney());
+        hud->ShowShopPanel();
+        Step();
+        return hud->shopPanel.get();
+    }
+    ItemShop* Slot(ShopPanel& shop, const std::string& name, int box = 0) {
+        return static_cast<ItemShop*>(shop.boxMask->Boxs[box]->GetItem(name));
+    }
+    std::string ToastText() {
+        Transform* t = GameObject::Find("Canvas")->transform()->Find("Toast/Text");
+        return t ? t->gameObject()->GetComponent<Text>()->text : "";
+    }
+};
+
+TEST_F(ShopPanelTest, PriceStepsRepeatTheirLastValueAndAnExactBalanceBuys) {
+    PlayerPrefs::SetInt("shop_spend", 7);
+    ShopPanel* shop = OpenShop(500);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->cost, 500);
+    EXPECT_EQ(shop->unlockSpendText->text, "500");
+    EXPECT_EQ(shop->gain, 100);
+    ASSERT_EQ(shop->lockItems.size(), 7u);  // ordinary weapons 2 to 8
+
+    shop->UnlockNormalArms();
+    Step();
+    EXPECT_EQ(G::dc.GetMoney(), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("shop_spend", 0), 8);
+    EXPECT_EQ(shop->cost, 500);
+    EXPECT_EQ(shop->lockItems.size(), 6u);
+    std::string bought = PlayerPrefs::GetString("arms_use", "");
+    ASSERT_NE(bought, "W1");
+    ItemShop* slot = Slot(*shop, bought);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->isUnlock);
+    EXPECT_EQ(slot->bg->sprite, slot->selectedBgSprite);
+    EXPECT_EQ(PlayerPrefs::GetString(Concat("unlock_", slot->unlockData->id), ""), "true");
+}
+
+TEST_F(ShopPanelTest, TooFewCoinsOrNothingLeftShowATextAndChangeNothing) {
+    ShopPanel* shop = OpenShop(99);
+    ASSERT_NE(shop, nullptr);
+    shop->UnlockNormalArms();
+    Step();
+    EXPECT_EQ(ToastText(), "Not enough money :(");
+    EXPECT_EQ(shop->lockItems.size(), 7u);
+
+    GameManager::instance->AddMoney(100000);
+    for (int i = 0; i < 7; ++i) shop->UnlockNormalArms();
+    EXPECT_TRUE(shop->lockItems.empty());
+    int coins = G::dc.GetMoney();
+    shop->UnlockNormalArms();
+    StepSeconds(0.3f);
+    EXPECT_EQ(ToastText(), "Not more gun");
+    EXPECT_EQ(G::dc.GetMoney(), coins);
+    EXPECT_EQ(PlayerPrefs::GetInt("shop_spend", 0), 7);
+}
+
+TEST_F(ShopPanelTest, ATapSelectsOnlyAnUnlockedSlot) {
+    PlayerPrefs::SetString("unlock_4", "true");
+    ShopPanel* shop = OpenShop(0);
+    ASSERT_NE(shop, nullptr);
+    ItemShop* first = Slot(*shop, "W1");
+    ItemShop* unlocked = Slot(*shop, "W4");
+    ItemShop* locked = Slot(*shop, "W5");
+    EXPECT_EQ(first->bg->sprite, first->selectedBgSprite);  // the default weapon is marked
+    locked->unlockButton->Press();
+    EXPECT_EQ(PlayerPrefs::GetString("arms_use", "W1"), "W1");
+    EXPECT_EQ(first->bg->sprite, first->selectedBgSprite);
+    EXPECT_NE(locked->bg->sprite, locked->selectedBgSprite);
+
+    unlocked->unlockButton->Press();
+    EXPECT_EQ(PlayerPrefs::GetString("arms_use", ""), "W4");
+    EXPECT_EQ(unlocked->bg->sprite, unlocked->selectedBgSprite);
+    EXPECT_EQ(first->bg->sprite, first->unlockBgSprite);
+}
+
+TEST_F(ShopPanelTest, TheAdvertisementCounterCountsUpAndGoes) {
+    PlayerPrefs::SetString("unlock_3", "true");
+    PlayerPrefs::SetInt("Ad_id_3", 1);
+    ShopPanel* shop = OpenShop(0);
+    ASSERT_NE(shop, nullptr);
+    InstallAds();
+    ItemShop* slot = Slot(*shop, "W3");
+    Text* count = slot->adButton->GetComponentInChildren<Text>(true);
+    EXPECT_TRUE(slot->adButton->gameObject()->activeSelf());
+    EXPECT_EQ(count->text, "1/3");
+    for (const char* expected : {"2/3", "3/3"}) {
+        StepSeconds(0.3f);  // the next advertisement loads
+        slot->adButton->Press();
+        ASSERT_TRUE(WatchAd());
+        EXPECT_EQ(count->text, expected);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("Ad_id_3", 0), 3);
+    EXPECT_FALSE(slot->adButton->gameObject()->activeSelf());
+}
+
+TEST_F(ShopPanelTest, TheCoinOfferPaysItsRisingPayout) {
+    ShopPanel* shop = OpenShop(0);
+    ASSERT_NE(shop, nullptr);
+    InstallAds();
+    shop->adFreeUnlockButton->Press();
+    ASSERT_TRUE(WatchAd());
+    EXPECT_EQ(G::dc.GetMoney(), 100);
+    EXPECT_EQ(PlayerPrefs::GetInt("shop_gain", 0), 1);
+    EXPECT_EQ(shop->adGetMoneyText->text, "150");
+}
+
+TEST_F(ShopPanelTest, OpeningOnASeniorWeaponShowsTheSecondTab) {
+    ASSERT_NE(Play(2), nullptr);
+    PlayerPrefs::SetString("unlock_10", "true");
+    UnlockManager::unlockDataDict[10] = true;
+    hud->ShowShopAimArms(G::dc.gd->unlockDatasDict.Find(10));
+    Step();
+    ShopPanel* shop = hud->shopPanel.get();
+    EXPECT_TRUE(shop->boxMask->Boxs[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(shop->boxMask->Boxs[0]->gameObject()->activeSelf());
+    Debug::Capture log;
+    UnlockData unknown{.id = 99, .typeName = "armsDatas", .typeId = 99};
+    shop->TransferItem(&unknown);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().back(), "没有找到目标！");
+}
+
+}  // namespace
+}  // namespace sk::test
