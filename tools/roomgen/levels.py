@@ -91,16 +91,18 @@ RIG = (0, 2.87, -2.3)  # where the play scene holds the camera rig: the first wa
 
 # Each room: its extent, the clear places of its floor (x0, x1, z0, z1), of its walls (the wall's
 # plane and the spans along it and up it) and of the air, the camera's stands, and the floor
-# spots that take a cupboard (clear of the floor places, so that it stands in no wave's way).
-# A creature struck on a wall drops to what is under it, so under every wall place lies floor or
+# spots that take a cupboard (clear of the floor places and of the floor under the wall places,
+# so that it stands in no wave's way).
+# Wall places stand 0.22 in front of the wall: a creature starts up to 0.2 off its point (and
+# would start inside the wall). A creature struck on a wall drops to what is under it, so under every wall place lies floor or
 # furniture in the camera's sight. All in world coordinates; the rooms stand at the origin.
 ROOMS = {
     "bedroom": {
         "size": (7.0, 3.6, 7.0),
         "floor": {"front": (-1.2, 1.0, 0.5, 2.4), "left": (-1.4, -0.4, -0.6, 1.8), "right": (0.3, 1.5, 0.8, 2.3),
                   "mid": (-0.8, 0.8, -0.5, 1.0)},
-        "wall": {"north": ("z", 3.42, (-1.5, -0.5), (1.0, 2.6)), "high": ("z", 3.42, (-1.4, 1.4), (2.1, 3.0)),
-                 "east": ("x", 3.42, (-1.0, 2.3), (1.0, 2.8)), "west": ("x", -3.42, (-1.4, -0.7), (1.2, 2.8))},
+        "wall": {"north": ("z", 3.28, (-1.5, -0.5), (1.0, 2.6)), "high": ("z", 3.28, (-1.4, 1.4), (2.1, 3.0)),
+                 "east": ("x", 3.28, (-1.0, 2.3), (1.0, 2.8)), "west": ("x", -3.28, (-1.4, -0.7), (1.2, 2.8))},
         "air": (-1.0, 1.2, 1.3, 2.4, 0.3, 2.4),
         "stands": [(0, 2.87, -2.3), (0.6, 2.7, -1.6), (-0.6, 2.7, -1.6), (0, 2.5, -1.2)],
         "spots": [(-1.0, 3.0), (2.6, 1.6), (-2.2, -1.5), (2.6, -1.1)],
@@ -110,22 +112,22 @@ ROOMS = {
         "size": (6.6, 3.4, 7.0),
         "floor": {"front": (-1.0, 0.9, 0.3, 2.2), "left": (-1.2, -0.2, -0.6, 1.8), "right": (0.4, 2.3, -0.5, 1.9),
                   "mid": (-0.7, 0.9, -0.6, 0.9)},
-        "wall": {"north": ("z", 3.44, (-3.0, 0.8), (1.05, 1.7)), "high": ("z", 3.44, (-1.8, -0.3), (1.8, 3.1)),
-                 "east": ("x", 3.22, (-1.2, 0.3), (1.0, 2.8)), "west": ("x", -3.22, (1.8, 2.7), (1.2, 3.0))},
-        "air": (-0.8, 1.2, 1.2, 2.3, 0.2, 2.2),
+        "wall": {"north": ("z", 3.28, (-3.0, 0.8), (1.05, 1.7)), "high": ("z", 3.28, (-1.8, -0.3), (1.8, 3.1)),
+                 "east": ("x", 3.08, (-1.2, 0.3), (1.0, 2.8)), "west": ("x", -3.08, (-2.6, -1.2), (1.2, 3.0))},
+        "air": (-0.8, 1.2, 1.2, 2.0, 0.8, 2.2),
         "stands": [(0, 2.87, -2.3), (0.6, 2.6, -1.6), (-0.6, 2.6, -1.6), (0, 2.4, -1.1)],
-        "spots": [(-1.6, 2.3), (2.5, -1.0), (-2.3, -1.4)],
+        "spots": [(1.2, -1.5), (2.4, -2.4)],
         "cupboard": ([0.85, 0.85, 0.8, 1], [0.32, 0.5, 0.42, 1]),
     },
     "living": {
         "size": (8.0, 3.6, 7.5),
         "floor": {"front": (-1.2, 1.2, 0.3, 2.5), "left": (-1.8, -0.4, -0.5, 2.4), "right": (0.6, 2.3, 0.4, 2.2),
                   "mid": (-0.8, 1.2, -0.6, 0.8)},
-        "wall": {"north": ("z", 3.67, (-2.15, -1.3), (1.4, 2.6)), "high": ("z", 3.67, (-2.15, -1.3), (2.3, 3.2)),
-                 "east": ("x", 3.92, (-1.5, 2.8), (1.4, 3.0)), "west": ("x", -3.92, (-1.5, 1.6), (1.2, 3.0))},
+        "wall": {"north": ("z", 3.53, (-2.15, -1.3), (1.4, 2.6)), "high": ("z", 3.53, (-2.15, -1.3), (2.3, 3.2)),
+                 "east": ("x", 3.78, (0.6, 2.8), (1.4, 3.0)), "west": ("x", -3.78, (-1.5, 1.6), (1.2, 3.0))},
         "air": (-1.0, 1.5, 1.2, 2.4, 0.2, 2.6),
         "stands": [(0, 2.87, -2.3), (0.8, 2.7, -1.6), (-0.8, 2.7, -1.6), (0, 2.5, -1.0)],
-        "spots": [(-2.5, 2.4), (2.9, 0.9), (2.6, -1.8)],
+        "spots": [(-2.5, 2.4), (1.6, -2.0)],
         "cupboard": ([0.55, 0.36, 0.2, 1], [0.2, 0.15, 0.12, 1]),
     },
 }
@@ -164,7 +166,7 @@ class Template:
         self.hidden = 0
         # Harder with the level: quicker creatures that pause less.
         t = min(1.0, (level if level < REWARD_FIRST else 10) / 60)
-        self.init = {"walkSpeed": round(0.35 + 0.3 * t, 2), "runSpeed": round(0.8 + 0.6 * t, 2)}
+        self.init = {"walkSpeed": round(0.35 + 0.15 * t, 2), "runSpeed": 0.8}
 
     # ---- places ----
     def floor(self, area, n=5):

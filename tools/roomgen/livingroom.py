@@ -74,7 +74,7 @@ coffee_table = group("CoffeeTable", (-2.3, 0, 0.6), [
     part("Magazine", "box", (0.05, 0.425, -0.2), (0.22, 0.01, 0.3), PAPER, tag="combustible", collider=False),
     prop("Mug", "cylinder", (0.1, 0.47, 0.3), (0.08, 0.05, 0.08), CERAMIC, mass=0.2, breaks=True),
 ])
-armchair = group("Armchair", (2.9, 0, -0.4), [
+armchair = group("Armchair", (hw - 0.5, 0, -0.6), [
     part("Seat", "box", (0, 0.22, 0), (0.85, 0.44, 0.85), LEATHER, tag="scene", layer=SCENE_LAYER),
     part("Back", "box", (0.35, 0.7, 0), (0.18, 0.6, 0.85), LEATHER, tag="scene"),
     part("ArmN", "box", (0, 0.52, 0.38), (0.85, 0.2, 0.12), LEATHER, tag="scene"),
@@ -112,11 +112,11 @@ door = group("Door", (-hw + 0.03, 0, -2.4), [
     part("FrameTop", "box", (0.02, 2.05, 0), (0.06, 0.1, 1.05), ASH, tag="scene", collider=False),
     part("Handle", "sphere", (0.06, 1.0, 0.35), (0.07, 0.07, 0.07), CHROME, collider=False),
 ])
-toys = group("Toys", (1.9, 0, 2.7), [
+toys = group("Toys", (1.0, 0, 3.2), [
     prop("BlockA", "box", (0, 0.08, 0), (0.16, 0.16, 0.16), TOYS[0], mass=0.2, breaks=True),
     prop("BlockB", "box", (0.2, 0.08, 0.05), (0.16, 0.16, 0.16), TOYS[1], mass=0.2, breaks=True),
     prop("BlockC", "box", (0.1, 0.24, 0.02), (0.16, 0.16, 0.16), TOYS[2], mass=0.2, rot=(0, 30, 0)),
-    prop("Parcel", "box", (-0.6, 0.18, 0.1), (0.5, 0.36, 0.4), CARDBOARD, mass=1.5, tag="combustible"),
+    prop("Parcel", "box", (0.75, 0.18, 0.1), (0.5, 0.36, 0.4), CARDBOARD, mass=1.5, tag="combustible"),
 ])
 ceiling_lamp = group("CeilingLamp", (0, H - 0.05, 0.6), [
     part("Shade", "cylinder", (0, -0.1, 0), (0.7, 0.1, 0.7), LAMPSHADE, collider=False),
