@@ -88,6 +88,7 @@ LEVELS = {
 REWARD_FIRST = 101
 
 RIG = (0, 2.87, -2.3)  # where the play scene holds the camera rig: the first wave is seen from here
+MIDDLE = (0, 0.8)      # the cupboards' views look from the middle of the room (x, z)
 
 # Each room: its extent, the clear places of its floor (x0, x1, z0, z1), of its walls (the wall's
 # plane and the spans along it and up it) and of the air, the camera's stands, and the floor
@@ -105,7 +106,7 @@ ROOMS = {
                  "east": ("x", 3.28, (-1.0, 2.3), (1.0, 2.8)), "west": ("x", -3.28, (-1.4, -0.7), (1.2, 2.8))},
         "air": (-1.0, 1.2, 1.3, 2.4, 0.3, 2.4),
         "stands": [(0, 2.87, -2.3), (0.6, 2.7, -1.6), (-0.6, 2.7, -1.6), (0, 2.5, -1.2)],
-        "spots": [(-1.0, 3.0), (2.6, 1.6), (-2.2, -1.5), (2.6, -1.1)],
+        "spots": [(-1.6, -2.6), (1.6, -2.6)],
         "cupboard": ([0.45, 0.3, 0.18, 1], [0.36, 0.23, 0.14, 1]),
     },
     "kitchen": {
@@ -116,7 +117,7 @@ ROOMS = {
                  "east": ("x", 3.08, (-1.2, 0.3), (1.0, 2.8)), "west": ("x", -3.08, (-2.6, -1.2), (1.2, 3.0))},
         "air": (-0.8, 1.2, 1.2, 2.0, 0.8, 2.2),
         "stands": [(0, 2.87, -2.3), (0.6, 2.6, -1.6), (-0.6, 2.6, -1.6), (0, 2.4, -1.1)],
-        "spots": [(1.2, -1.5), (2.4, -2.4)],
+        "spots": [(1.2, -1.5), (2.4, -2.5), (-1.0, -2.7)],
         "cupboard": ([0.85, 0.85, 0.8, 1], [0.32, 0.5, 0.42, 1]),
     },
     "living": {
@@ -124,10 +125,10 @@ ROOMS = {
         "floor": {"front": (-1.2, 1.2, 0.3, 2.5), "left": (-1.8, -0.4, -0.5, 2.4), "right": (0.6, 2.3, 0.4, 2.2),
                   "mid": (-0.8, 1.2, -0.6, 0.8)},
         "wall": {"north": ("z", 3.53, (-2.15, -1.3), (1.4, 2.6)), "high": ("z", 3.53, (-2.15, -1.3), (2.3, 3.2)),
-                 "east": ("x", 3.78, (0.6, 2.8), (1.4, 3.0)), "west": ("x", -3.78, (-1.5, 1.6), (1.2, 3.0))},
+                 "east": ("x", 3.78, (0.9, 2.2), (1.4, 3.0)), "west": ("x", -3.78, (-1.5, 1.6), (1.2, 3.0))},
         "air": (-1.0, 1.5, 1.2, 2.4, 0.2, 2.6),
         "stands": [(0, 2.87, -2.3), (0.8, 2.7, -1.6), (-0.8, 2.7, -1.6), (0, 2.5, -1.0)],
-        "spots": [(-2.5, 2.4), (1.6, -2.0)],
+        "spots": [(-1.6, -2.6), (1.6, -2.0)],
         "cupboard": ([0.55, 0.36, 0.2, 1], [0.2, 0.15, 0.12, 1]),
     },
 }
@@ -245,8 +246,8 @@ class Template:
         of it: the whole cupboard is outlined and answers a tap, the door folds back out of the view."""
         self.hidden += 1
         sx, sz = self.room["spots"][(self.level + self.hidden) % len(self.room["spots"])]
-        # The view stands a little way towards the camera rig, above the cupboard.
-        dx, dz = RIG[0] - sx, RIG[2] - sz
+        # The view stands a little way towards the middle of the room, above the cupboard.
+        dx, dz = MIDDLE[0] - sx, MIDDLE[1] - sz
         n = math.hypot(dx, dz)
         view = (sx + dx / n * 2.1, 2.3, sz + dz / n * 2.1)
         yaw = math.degrees(math.atan2(-(view[0] - sx), -(view[2] - sz)))

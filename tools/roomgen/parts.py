@@ -54,7 +54,8 @@ def shell(W, D, H, floor, ceiling, walls, skirting):
     hw, hd = W / 2, D / 2
     north, south, east, west = walls
     return [
-        part("Floor", "box", (0, -0.05, 0), (W, 0.1, D), floor, tag="scene", layer=SCENE_LAYER),
+        # A thick floor: a creature falling fast cannot pass through it in one physics step.
+        part("Floor", "box", (0, -0.25, 0), (W, 0.5, D), floor, tag="scene", layer=SCENE_LAYER),
         part("Ceiling", "box", (0, H + 0.05, 0), (W, 0.1, D), ceiling, tag="scene", layer=SCENE_LAYER),
         part("WallNorth", "box", (0, H / 2, hd + 0.05), (W, H, 0.1), north, tag="scene", layer=WALL_LAYER),
         part("WallSouth", "box", (0, H / 2, -hd - 0.05), (W, H, 0.1), south, tag="scene", layer=WALL_LAYER),
