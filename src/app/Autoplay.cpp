@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/Runtime.h"
@@ -195,13 +196,14 @@ private:
         EndDrag();
         Camera* cam = Camera::main();
         if (!cam || !gm->regionGameObject || !Ready()) return;
+        // Each tap tries the next part of the hiding place: one part may be covered from this view.
+        std::vector<Vector2> parts;
         for (GameObject* g : GameObject::FindGameObjectsWithTag("conceal_place")) {
             if (!IsUnder(g, gm->regionGameObject.get())) continue;
             Vector3 s = cam->WorldToScreenPoint(g->transform()->position());
-            if (s.z <= 0) continue;
-            Tap(Vector2(s.x, s.y));
-            return;
+            if (s.z > 0) parts.emplace_back(s.x, s.y);
         }
+        if (!parts.empty()) Tap(parts[concealTaps_++ % parts.size()]);
     }
 
     // After the end: the payout (tripled for an advertisement when one is offered), the panel
@@ -314,6 +316,7 @@ private:
     bool failed_ = false;
     int lost_ = 0;
     int gamesDone_ = 0;
+    size_t concealTaps_ = 0;
     int coinsBefore_ = 0;
     float now_ = 0;
     float gameStarted_ = 0;

@@ -122,7 +122,7 @@ ROOMS = {
     },
     "living": {
         "size": (8.0, 3.6, 7.5),
-        "floor": {"front": (-1.2, 1.2, 0.3, 2.5), "left": (-1.8, -0.4, -0.5, 2.4), "right": (0.6, 2.3, 0.4, 2.2),
+        "floor": {"front": (-1.2, 1.2, 0.3, 2.5), "left": (-1.8, -0.4, -0.5, 1.9), "right": (0.6, 2.3, 0.4, 2.2),
                   "mid": (-0.8, 1.2, -0.6, 0.8)},
         "wall": {"north": ("z", 3.53, (-2.15, -1.3), (1.4, 2.6)), "high": ("z", 3.53, (-2.15, -1.3), (2.3, 3.2)),
                  "east": ("x", 3.78, (0.9, 2.2), (1.4, 3.0)), "west": ("x", -3.78, (-1.5, 1.6), (1.2, 3.0))},
@@ -132,6 +132,7 @@ ROOMS = {
         "cupboard": ([0.55, 0.36, 0.2, 1], [0.2, 0.15, 0.12, 1]),
     },
 }
+LANDING = {"north": "front", "high": "front", "east": "right", "west": "left"}  # floor under each wall
 KINDS = {"s": "spiderCount", "S": "spiderBigCount", "c": "cockroachCount", "C": "cockroachBigCount",
          "k": "scorpionPerfab", "K": "scorpionBigPerfab"}
 
@@ -237,6 +238,12 @@ class Template:
                 kind, pts, c = self.place(place)
                 centre = centre or c
                 nodes.append(pathnode("%s%d" % (kind, j), kind, pts, counts, self.init))
+            # A creature struck off a wall walks the wave's floor path: give a wave without one
+            # an empty floor node in view, so that nothing ends up behind the furniture.
+            walls = [place.split(".")[1] for place, _ in parts if place.startswith("wall.")]
+            if walls and not any(place.startswith("floor.") for place, _ in parts):
+                pts, _ = self.floor(LANDING[walls[0]])
+                nodes.append(pathnode("Landing", "Plane", pts, {}, self.init))
             self.add_view(centre)
         comp["pathNodes"] = ["%s/%s/%s" % (self.name, wname, n["name"]) for n in nodes]
         self.paths.append({"name": wname, "components": [comp], "children": nodes})

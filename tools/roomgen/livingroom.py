@@ -68,7 +68,7 @@ sofa = group("Sofa", (-hw + 0.5, 0, 0.6), [
     prop("CushionA", "box", (-0.1, 0.6, 0.5), (0.15, 0.35, 0.4), CUSHION, mass=0.3, tag="combustible", rot=(0, 0, -15)),
     prop("CushionB", "box", (-0.1, 0.6, -0.5), (0.15, 0.35, 0.4), CUSHION, mass=0.3, tag="combustible", rot=(0, 0, -15)),
 ])
-coffee_table = group("CoffeeTable", (-2.3, 0, 0.6), [
+coffee_table = group("CoffeeTable", (-2.3, 0, 2.6), [
     part("Top", "box", (0, 0.4, 0), (0.6, 0.04, 1.1), GLASS, tag="scene", layer=SCENE_LAYER),
     part("Frame", "box", (0, 0.2, 0), (0.5, 0.36, 1.0), EBONY, tag="scene"),
     part("Magazine", "box", (0.05, 0.425, -0.2), (0.22, 0.01, 0.3), PAPER, tag="combustible", collider=False),
@@ -94,8 +94,9 @@ sideboard = group("Sideboard", (hw - 0.28, 0, 1.6), [
 ], extra=outline())
 
 floor_lamp = group("FloorLamp", (hw - 0.4, 0, hd - 0.4), [
-    part("Base", "cylinder", (0, 0.02, 0), (0.35, 0.02, 0.35), CHROME, tag="scene"),
-    part("Pole", "cylinder", (0, 0.8, 0), (0.04, 0.8, 0.04), CHROME, tag="scene"),
+    # No colliders: a creature knocked into the corner must be able to walk back out.
+    part("Base", "cylinder", (0, 0.02, 0), (0.35, 0.02, 0.35), CHROME, tag="scene", collider=False),
+    part("Pole", "cylinder", (0, 0.8, 0), (0.04, 0.8, 0.04), CHROME, tag="scene", collider=False),
     part("Shade", "cylinder", (0, 1.68, 0), (0.45, 0.2, 0.45), LAMPSHADE, tag="combustible", collider=False),
 ])
 rug = part("Rug", "box", (0.3, 0.005, 1.0), (3.2, 0.01, 2.4), RUG, tag="scene", collider=False)
