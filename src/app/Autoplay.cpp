@@ -25,6 +25,8 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/services/DesktopServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "player/Arms.h"
 #include "player/Player.h"
@@ -188,6 +190,10 @@ private:
         if (!cam || !target || !Ready()) return;
         Vector3 s = cam->WorldToScreenPoint(target->transform()->position() + Vector3(0, 0.03f, 0));
         if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > Screen::width() || s.y > Screen::height()) return;
+        // A creature behind a button of the interface: a tap there would press the button (the
+        // settings panel would open over the rest of the game), so wait for it to move on.
+        GameObject* ui = EventSystem::RaycastTop(Vector2(s.x, s.y));
+        if (ui && ui->GetComponentInParent<Button>()) return;
         Tap(Vector2(s.x, s.y));
         ++record_.shots;
     }
