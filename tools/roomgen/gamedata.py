@@ -2,8 +2,9 @@
 # "levels", "insertLevels", "unlockDatas" and "levelProcesseDatas". Every other key is kept as it
 # stands; the weapons are read from "armsDatas" (never written here): unlock entries and forced
 # reward weapons name only weapons that exist there, a missing forced weapon falls back to darts.
-# Run: python3 tools/roomgen/gamedata.py   (after python3 tools/roomgen/levels.py)
-import json, os
+# Run: python3 tools/roomgen/gamedata.py [CONFIG]   (after python3 tools/roomgen/levels.py;
+# CONFIG defaults to assets/game_data.json)
+import json, os, sys
 from levels import LEVELS, REWARD_FIRST, Template, room_of
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -41,7 +42,8 @@ def first_wave_time(level):
 
 
 def main():
-    with open(PATH) as f:
+    path = sys.argv[1] if len(sys.argv) > 1 else PATH
+    with open(path) as f:
         data = json.load(f)
     weapons = {a["id"] for a in data["armsDatas"]}
     ordinary = sorted(l for l in LEVELS if l < REWARD_FIRST)
@@ -100,7 +102,7 @@ def main():
                          "sceneId": [MAPS[room_of(start)], MAPS[room_of(after)]]})
     data["levelProcesseDatas"] = segments
 
-    with open(PATH, "w") as f:
+    with open(path, "w") as f:
         json.dump(data, f, indent=2, ensure_ascii=False)
         f.write("\n")
 

@@ -119,9 +119,22 @@ toys = group("Toys", (1.0, 0, 3.2), [
     prop("BlockC", "box", (0.1, 0.24, 0.02), (0.16, 0.16, 0.16), TOYS[2], mass=0.2, rot=(0, 30, 0)),
     prop("Parcel", "box", (0.75, 0.18, 0.1), (0.5, 0.36, 0.4), CARDBOARD, mass=1.5, tag="combustible"),
 ])
+# Over the television: a floating shelf of small things and a framed print beside it.
+wall_shelf = group("WallShelf", (-0.3, 2.05, hd - 0.13), [
+    part("Board", "box", (0, 0, 0), (1.4, 0.04, 0.24), ASH, tag="scene"),
+    part("Frame", "box", (-0.45, 0.2, 0.05), (0.3, 0.36, 0.03), EBONY, collider=False),
+    part("Photo", "box", (-0.45, 0.2, 0.03), (0.24, 0.3, 0.01), CUSHION, tag="combustible", collider=False),
+    prop("Jar", "cylinder", (0.1, 0.12, 0), (0.12, 0.1, 0.12), CERAMIC, mass=0.3, breaks=True),
+    prop("Clock", "box", (0.5, 0.1, 0.02), (0.2, 0.16, 0.1), CHROME, mass=0.4),
+] + [prop("Tome%d" % i, "box", (-0.15 + i * 0.07, 0.13, 0.02), (0.05, 0.22, 0.16), BOOKS[i % 4], mass=0.2,
+          tag="combustible") for i in range(3)])
+poster = group("Poster", (0.72, 2.2, hd - 0.02), [
+    part("Frame", "box", (0, 0, 0), (0.5, 0.7, 0.03), ASH, tag="scene", collider=False),
+    part("Print", "box", (0, 0, -0.02), (0.42, 0.62, 0.01), TOYS[1], tag="combustible", collider=False),
+])
 ceiling_lamp = group("CeilingLamp", (0, H - 0.05, 0.6), [
     part("Shade", "cylinder", (0, -0.1, 0), (0.7, 0.1, 0.7), LAMPSHADE, collider=False),
 ])
 
 write_room("LivingRoom", room_shell + [tv, bookcase, window, sofa, coffee_table, armchair, sideboard, floor_lamp, rug,
-                                       plant, painting, door, toys, ceiling_lamp] + lights(0.7, 0.5, 0.3))
+                                       plant, painting, door, toys, wall_shelf, poster, ceiling_lamp] + lights(0.7, 0.5, 0.3))
