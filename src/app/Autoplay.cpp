@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/BotProfile.h"
@@ -29,6 +30,8 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/services/DesktopServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "player/arms/Arms.h"
 #include "player/Player.h"
@@ -221,6 +224,13 @@ private:
             weapons_.Lift();
             return;
         }
+        // A creature behind a button of the interface: a tap there would press the button (the
+        // settings panel would open over the rest of the game), so wait for it to move on.
+        GameObject* ui = EventSystem::RaycastTop(Vector2(s.x, s.y));
+        if (ui && ui->GetComponentInParent<Button>()) {
+            weapons_.Lift();
+            return;
+        }
         BotShot shot = weapons_.Aim(game_ ? game_->player.get() : nullptr, Vector2(s.x, s.y));
         if (shot.pressed) ++record_.shots;
         if (!shot.tap || !Ready()) return;
@@ -232,13 +242,17 @@ private:
         EndDrag();
         Camera* cam = Camera::main();
         if (!cam || !gm->regionGameObject || !Ready()) return;
+        // Each tap tries the next part of the hiding place: one part may be covered from this view.
+        std::vector<Vector2> parts;
+        GameObject* first = nullptr;  // the part the human profile watches before it reacts
         for (GameObject* g : GameObject::FindGameObjectsWithTag("conceal_place")) {
             if (!IsUnder(g, gm->regionGameObject.get())) continue;
             Vector3 s = cam->WorldToScreenPoint(g->transform()->position());
             if (s.z <= 0) continue;
-            if (Sight(cam, g, gm)) Tap(Vector2(s.x, s.y));
-            return;
+            if (!first) first = g;
+            parts.emplace_back(s.x, s.y);
         }
+        if (first && Sight(cam, first, gm)) Tap(parts[concealTaps_++ % parts.size()]);
     }
 
     // After the end: the payout (tripled for an advertisement when one is offered), the panel
@@ -379,6 +393,7 @@ private:
     bool failed_ = false;
     int lost_ = 0;
     int gamesDone_ = 0;
+    size_t concealTaps_ = 0;
     int coinsBefore_ = 0;
     float now_ = 0;
     float gameStarted_ = 0;

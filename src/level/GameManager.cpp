@@ -1,4 +1,5 @@
 #include "level/GameManager.h"
+#include "level/HotReload.h"
 
 #include "ads/SDKManager.h"
 #include "ads/SentEvent.h"
@@ -113,19 +114,19 @@ void GameManager::StopGame() {
 }
 
 void GameManager::InitGameData() {
-    GameData& gd = *G::dc.gd;
     curLevel = PlayerPrefs::GetInt(G::LEVEL, 1);
-    if (LevelData* byId = gd.levelDict.Find(curLevel)) {
-        curLevelData = *byId;
-    } else {
-        // Past the table the levels repeat from the first record.
-        int n = static_cast<int>(gd.levels.size());
-        int i = curLevel % n;
-        if (i <= 0) i += n;
-        curLevelData = gd.levels[i - 1];
-    }
-    if (gd.IsRewardLevel(curLevel) && PlayerPrefs::GetInt(Concat(G::REWARD_LEVEL, curLevel), 0) == 0)
-        curLevelData = gd.GetRewardLevel(curLevel);
+    curLevelData = LevelToPlay(*G::dc.gd, curLevel);
+}
+
+LevelData GameManager::LevelToPlay(const GameData& gd, int level) {
+    if (gd.IsRewardLevel(level) && PlayerPrefs::GetInt(Concat(G::REWARD_LEVEL, level), 0) == 0)
+        return gd.GetRewardLevel(level);
+    if (const LevelData* byId = gd.levelDict.Find(level)) return *byId;
+    // Past the table the levels repeat from the first record.
+    int n = static_cast<int>(gd.levels.size());
+    int i = level % n;
+    if (i <= 0) i += n;
+    return gd.levels[i - 1];
 }
 
 bool GameManager::SetUpLevel() {
@@ -218,6 +219,7 @@ void GameManager::Update() {
     if (gameType == GameType::PC && InputPhase(gp) && !debugPanelShown) MouseLook();
 
     if constexpr (kDevTools) {
+        if (Input::GetKeyDown(KeyCode::F5)) HotReload::Run(curLevel, gameScene ? gameScene->transform()->childCount() : 0);
         if (Input::GetKeyDown(KeyCode::Z)) SDKManager::ShowRewardAd("test", curLevel);
         if (Input::GetKeyDown(KeyCode::X)) SDKManager::ShowInterstitialAd("test", curLevel, false);
     }

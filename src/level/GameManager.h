@@ -14,6 +14,8 @@
 
 namespace sk {
 
+struct GameData;
+
 class CameraFollow;
 class FollowSpider;
 class PlayUI;
@@ -79,6 +81,8 @@ public:
     void Update() override;
 
     void InitGameData();
+    // The record that the saved level `level` plays: its reward level while that is not done.
+    static LevelData LevelToPlay(const GameData& gd, int level);
     void InitUIBox();
     void GameStartClick();
     void GameEnd(bool isVictory);

@@ -162,6 +162,10 @@ void LevelValidator::ReadPlayScene(const std::string& file, const std::vector<Ga
     } else {
         rooms_ = manager->gameScene->transform()->childCount();
         roomsObject_ = PathOf(manager->gameScene.get());
+        for (Transform* room : manager->gameScene->transform()->children()) {
+            roomRoots_.push_back(room->gameObject());
+            CheckCombustibles(file, *room->gameObject());
+        }
     }
     player_ = FindIn<Player>(roots);
     if (!player_) Error(file, "", "Player", "the play scene has no player to hold the weapons");
@@ -187,6 +191,7 @@ void LevelValidator::CheckConfig(const GameData& gd) {
     for (const LevelData& level : gd.levels) CheckLevel(gd, Concat("levels id ", level.id), level);
     for (const InsertLevel& level : gd.insertLevels) CheckLevel(gd, Concat("insertLevels id ", level.id), level);
     CheckWeapons(gd);
+    CheckUnlockTrack(gd);
 
     const UserControl& uc = gd.userControl;
     if (uc.money.size() < 2)
@@ -209,8 +214,8 @@ void LevelValidator::CheckLevel(const GameData& gd, const std::string& object, c
     const std::string path = Concat("Level/Level_", level.levelId);
     if (!Resources::ResolveFile(path, {".json"}))
         Error(CONFIG_FILE, object, "levelId", Concat("the region template ", path, " does not exist"));
-    else
-        CheckRegionTemplate(path);
+    else if (GameObject* root = CheckRegionTemplate(path))
+        CheckPlaces(path + ".json", object, level.map, *root);
 }
 
 void LevelValidator::CheckWeapons(const GameData& gd) {
@@ -336,15 +341,22 @@ void LevelValidator::CheckSprite(const std::string& object, const std::string& f
 
 // ---- region templates ----
 
-void LevelValidator::CheckRegionTemplate(const std::string& path) {
-    if (!regionTemplates_.insert(path).second) return;
-    GameObject* root = nullptr;
+GameObject* LevelValidator::CheckRegionTemplate(const std::string& path) {
+    auto known = regionTemplates_.find(path);
+    if (known != regionTemplates_.end()) return known->second;
+    GameObject*& root = regionTemplates_[path];
     // A document that does not read cleanly is reported by its own lines; what was built of it
     // would only repeat them.
-    if (!Keep(Heard([&] { root = Resources::LoadPrefab(path); })) || !root) return;
+    if (!Keep(Heard([&] { root = Resources::LoadPrefab(path); })) || !root) return root = nullptr;
     const std::string file = path + ".json";
-    if (Region* region = root->GetComponentInChildren<Region>(true)) CheckRegion(file, *region);
-    else Error(file, root->name(), "Region", "the template has no Region component");
+    CheckCombustibles(file, *root);
+    if (Region* region = root->GetComponentInChildren<Region>(true)) {
+        CheckRegion(file, *region);
+    } else {
+        Error(file, root->name(), "Region", "the template has no Region component");
+        root = nullptr;
+    }
+    return root;
 }
 
 void LevelValidator::CheckRegion(const std::string& file, const Region& region) {

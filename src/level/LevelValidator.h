@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 
 namespace sk {
 
@@ -36,7 +38,17 @@ public:
     int levelsChecked() const { return levelsChecked_; }
     int templatesChecked() const { return static_cast<int>(regionTemplates_.size()); }
 
+    static constexpr const char* CONFIG_FILE_NAME = "game_data.json";
+
 private:
+    // The extent of a room's geometry tagged "scene"; not solid when it has none.
+    struct RoomShape {
+        std::string object;
+        bool solid = false;
+        Vector3 min, max;
+        bool Inside(Vector3 p) const;
+    };
+
     void Error(std::string_view file, std::string_view object, std::string_view field, std::string_view message);
     // Runs `load` and returns the error lines it logged, keeping them out of the engine's log.
     static std::vector<std::string> Heard(const std::function<void()>& load);
@@ -49,7 +61,13 @@ private:
 
     void CheckConfig(const GameData& gd);
     void CheckLevel(const GameData& gd, const std::string& object, const LevelData& level);
-    void CheckRegionTemplate(const std::string& path);
+    // The template's root when it reads cleanly (read once, checked once), else nothing.
+    GameObject* CheckRegionTemplate(const std::string& path);
+    RoomShape ShapeOfRoom(int map);
+    // Where a level's creatures walk and whether its views see them, in the level's room.
+    void CheckPlaces(const std::string& file, const std::string& level, int map, const GameObject& root);
+    void CheckCombustibles(const std::string& file, const GameObject& root);
+    void CheckUnlockTrack(const GameData& gd);
     void CheckRegion(const std::string& file, const Region& region);
     void CheckPath(const std::string& file, const SpiderPath& path);
     void CheckWeapons(const GameData& gd);
@@ -66,7 +84,10 @@ private:
     std::optional<int> rooms_;  // children of the play scene's gameScene
     std::string roomsObject_;
     Ref<Player> player_;
-    std::set<std::string> regionTemplates_;
+    std::vector<GameObject*> roomRoots_;  // the children of gameScene, room 1 first
+    std::map<std::string, GameObject*> regionTemplates_;
+    std::set<std::pair<std::string, int>> placesChecked_;  // template file, room
+    std::set<int> emptyRoomsReported_;
     int levelsChecked_ = 0;
 };
 

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "creatures/Region.h"
+#include "level/HotReload.h"
 #include "level/PlaySceneFixture.h"
+#include "data/G.h"
 #include "ui/PlayUI.h"
 #include "ui/ShopPanel.h"
 #include "platform/core/Debug.h"
@@ -181,6 +183,37 @@ TEST_F(GameManagerTest, WonLevelPaysAndAdvancesTheSavedLevel) {
     std::string db = PlayerPrefs::databasePath();
     EXPECT_EQ(Sqlite(db, "SELECT value FROM prefs WHERE key='Level'"), "2");
     EXPECT_EQ(Sqlite(db, "SELECT value FROM prefs WHERE key='data_center'"), R"({"keys":["Money"],"values":[75]})");
+}
+
+TEST_F(GameManagerTest, HotReloadRestartsTheLevelWithTheNewFilesOrKeepsItOnABrokenOne) {
+    UseConfig(ConfigText({{"levels", Levels(3)}}));
+    PlayerPrefs::SetInt("Level", 2);
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
+    const int rooms = gm->gameScene->transform()->childCount();
+    Ref<GameManager> running = gm;
+    struct Broken { const char* file; const char* text; };
+    for (Broken b : {Broken{"/Level/Level_1.json", "{\"objects\": [{\"name\": "}, Broken{"/game_data.json", "{\"levels\": 3}"}}) {
+        WriteFile(root() + b.file, b.text);
+        Debug::Capture capture;
+        EXPECT_FALSE(HotReload::Run(2, rooms)) << b.file;
+        ASSERT_EQ(capture.errors().size(), 1u) << b.file;
+        EXPECT_NE(capture.errors()[0].find(Concat("hot reload: ", b.file + 1, ": ")), std::string::npos)
+            << capture.errors()[0];
+        Step(2);
+        EXPECT_TRUE(running) << b.file << ": the running level must go on";
+        WriteFile(root() + "/Level/Level_1.json", kRegionTemplate);
+        UseConfig(ConfigText({{"levels", Levels(3)}}));
+    }
+
+    UseConfig(ConfigText({{"levels", Levels(4)}}));
+    EXPECT_TRUE(HotReload::Run(2, rooms));
+    Step(2);
+    EXPECT_FALSE(running);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->curLevel, 2);
+    EXPECT_EQ(G::dc.gd->levels.size(), 4u);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
 }
 
 }  // namespace

@@ -1,42 +1,8 @@
 # Writes the bedroom template (assets/Rooms/Bedroom.json): a furnished room built from primitives.
 # Run: python3 tools/roomgen/bedroom.py
-import json, os
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+from parts import mat, part, group, prop, swing, outline, shell, lights, write_room, SCENE_LAYER, WALL_LAYER
 
 W, D, H = 7.0, 7.0, 3.6  # width (x), depth (z), height (y); the camera rig is held at 2.87
-SCENE_LAYER, WALL_LAYER = 9, 8
-
-def mat(color, smooth=0.2, emission=None, transparent=False):
-    m = {"color": color, "smoothness": smooth}
-    # A little of its own colour as emission stands in for the light bounced around the room.
-    m["emission"] = emission or [c * 0.22 for c in color[:3]] + [1]
-    if transparent: m["transparent"] = True
-    return m
-
-def part(name, mesh, pos, scale, material, rot=(0, 0, 0), tag=None, layer=None, collider=True, extra=None,
-         children=None, active=True):
-    o = {"name": name, "position": list(pos), "rotation": list(rot), "scale": list(scale)}
-    if tag: o["tag"] = tag
-    if layer is not None: o["layer"] = layer
-    if not active: o["active"] = False
-    comps = []
-    if mesh: comps.append({"type": "MeshRenderer", "mesh": "primitive:" + mesh, "materials": [material]})
-    if collider: comps.append({"type": "BoxCollider"})
-    comps += extra or []
-    o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-def group(name, pos, children, rot=(0, 0, 0), tag=None, extra=None):
-    o = {"name": name, "position": list(pos), "rotation": list(rot)}
-    if tag: o["tag"] = tag
-    if extra: o["components"] = extra
-    o["children"] = children
-    return o
-
-def prop(name, mesh, pos, scale, material, mass=0.5, tag="obstacle", rot=(0, 0, 0)):
-    return part(name, mesh, pos, scale, material, rot=rot, tag=tag,
-                extra=[{"type": "Rigidbody", "mass": mass}])
 
 WOOD = mat([0.55, 0.38, 0.24, 1], 0.35)
 DARK_WOOD = mat([0.36, 0.23, 0.14, 1], 0.4)
@@ -59,15 +25,7 @@ BOOKS = [mat(c, 0.2) for c in ([0.7, 0.15, 0.15, 1], [0.15, 0.35, 0.65, 1], [0.2
 PAINT = mat([0.3, 0.5, 0.75, 1], 0.3, emission=[0.1, 0.15, 0.2, 1])
 
 hw, hd = W / 2, D / 2
-shell = [
-    part("Floor", "box", (0, -0.05, 0), (W, 0.1, D), FLOOR, tag="scene", layer=SCENE_LAYER),
-    part("Ceiling", "box", (0, H + 0.05, 0), (W, 0.1, D), CEILING, tag="scene", layer=SCENE_LAYER),
-    part("WallNorth", "box", (0, H / 2, hd + 0.05), (W, H, 0.1), ACCENT_WALL, tag="scene", layer=WALL_LAYER),
-    part("WallSouth", "box", (0, H / 2, -hd - 0.05), (W, H, 0.1), WALL, tag="scene", layer=WALL_LAYER),
-    part("WallEast", "box", (hw + 0.05, H / 2, 0), (0.1, H, D), WALL, tag="scene", layer=WALL_LAYER),
-    part("WallWest", "box", (-hw - 0.05, H / 2, 0), (0.1, H, D), WALL, tag="scene", layer=WALL_LAYER),
-    part("Skirting", "box", (0, 0.05, hd - 0.01), (W, 0.1, 0.03), DARK_WOOD, collider=False),
-]
+room_shell = shell(W, D, H, FLOOR, CEILING, (ACCENT_WALL, WALL, WALL, WALL), DARK_WOOD)
 
 window = group("Window", (-0.6, 1.55, hd - 0.02), [
     part("Glass", "box", (0, 0, 0), (1.4, 1.0, 0.02), GLASS, tag="scene", collider=False),
@@ -107,13 +65,11 @@ wardrobe = group("Wardrobe", (2.5, 0, hd - 0.4), [
     part("Body", "box", (0, 1.0, 0), (1.5, 2.0, 0.7), DARK_WOOD, tag="conceal_place", layer=SCENE_LAYER),
     group("DoorLeftPivot", (-0.74, 0, -0.36), [
         part("DoorLeft", "box", (0.37, 1.0, 0), (0.72, 1.9, 0.03), WOOD, tag="conceal_place"),
-    ], extra=[{"type": "UIAnimation", "enable": False, "animationType": "LocalRotation", "targetV3": [0, 100, 0],
-               "animationCurveShow": {"keys": [[0, 0], [0.5, 1]]}}]),
+    ], extra=swing((0, 100, 0))),
     group("DoorRightPivot", (0.74, 0, -0.36), [
         part("DoorRight", "box", (-0.37, 1.0, 0), (0.72, 1.9, 0.03), WOOD, tag="conceal_place"),
-    ], extra=[{"type": "UIAnimation", "enable": False, "animationType": "LocalRotation", "targetV3": [0, -100, 0],
-               "animationCurveShow": {"keys": [[0, 0], [0.5, 1]]}}]),
-], extra=[{"type": "Outline", "outlineLayer": 0, "outlineColor": [1, 0.85, 0.2, 1], "outlineWidth": 3}])
+    ], extra=swing((0, -100, 0))),
+], extra=outline())
 
 desk = group("Desk", (1.6, 0, -0.2), [
     part("Top", "box", (0, 0.74, 0), (1.3, 0.05, 0.65), LIGHT_WOOD, tag="scene", layer=SCENE_LAYER),
@@ -158,21 +114,6 @@ painting = group("Painting", (-hw + 0.03, 1.6, 1.2), [
 ceiling_lamp = group("CeilingLamp", (0, H - 0.05, 0), [
     part("Shade", "sphere", (0, -0.12, 0), (0.45, 0.25, 0.45), LAMPSHADE, collider=False),
 ])
-# Documents read a component's "type" as its class, so these lights keep the default kind
-# (directional): a warm key light and a cool fill from the other side.
-# No shadows: the walls and the ceiling would keep every key light out of the closed room.
-lights = [
-    {"name": "Sun", "rotation": [50, -30, 0],
-     "components": [{"type": "Light", "color": [1, 0.95, 0.86, 1], "intensity": 0.75}]},
-    {"name": "Fill", "rotation": [35, 150, 0],
-     "components": [{"type": "Light", "color": [0.75, 0.8, 0.95, 1], "intensity": 0.45}]},
-    {"name": "Bounce", "rotation": [-60, 60, 0],
-     "components": [{"type": "Light", "color": [0.9, 0.8, 0.65, 1], "intensity": 0.3}]},
-]
-
-room = {"name": "Bedroom", "children": shell + [window, door, bed, nightstand, wardrobe, desk, chair, shelf, boxes,
-                                                 rug, plant, painting, ceiling_lamp] + lights}
-os.makedirs(os.path.join(ROOT, "assets", "Rooms"), exist_ok=True)
-with open(os.path.join(ROOT, "assets", "Rooms", "Bedroom.json"), "w") as f:
-    json.dump({"objects": [room]}, f, indent=1)
-    f.write("\n")
+room = room_shell + [window, door, bed, nightstand, wardrobe, desk, chair, shelf, boxes, rug, plant, painting,
+                     ceiling_lamp] + lights()
+write_room("Bedroom", room)
