@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Debug.h"
+
 namespace sk {
 
 // The command line of the skitter executable.
@@ -21,6 +23,7 @@ struct AppOptions {
     int levelFrom = 0, levelTo = 0;  // --levels A-B
     int count = 0;                   // --count N
     std::string report;              // --report FILE
+    LogLevel logLevel = LogLevel::Info;  // --log-level: the lowest level echoed
 
     // False with a message when the command line is not understood.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

@@ -25,6 +25,8 @@ public:
     float frameDt() const;
 
     static std::string FindAssets(const char* argv0);
+    // A folder the game can start from: it holds the scenes.
+    static bool IsAssetRoot(const std::string& dir);
 
 private:
     struct Impl;
