@@ -98,6 +98,8 @@ Runtime::~Runtime() {
     PlayerPrefs::Close();
 }
 
+bool Runtime::SaveScreenshot(const std::string& path) { return impl_->renderer->SaveScreenshot(path); }
+
 bool Runtime::headless() const { return impl_->options.headless; }
 float Runtime::frameDt() const { return impl_->options.fixedDt.value_or(1.0f / 60.0f); }
 
@@ -127,7 +129,7 @@ int Runtime::Run() {
     // Three seconds by default: past the boot scene's empty first frame, with the banner loaded.
     if (!impl_->options.screenshot.empty() && frames == 0) frames = kScreenshotFrames;
     while (!Engine::quitRequested() && (frames == 0 || impl_->framesRun < frames)) Frame();
-    if (!impl_->options.screenshot.empty() && !impl_->renderer->SaveScreenshot(impl_->options.screenshot)) return 1;
+    if (!impl_->options.screenshot.empty() && !SaveScreenshot(impl_->options.screenshot)) return 1;
     return Engine::exitCode();
 }
 

@@ -21,6 +21,8 @@ public:
     void Frame();
     // Frames until `frames` have run (0: until quit). Returns the process exit code.
     int Run();
+    // Writes what the window shows now (offscreen GL); false without a renderer that can.
+    bool SaveScreenshot(const std::string& path);
     bool headless() const;
     float frameDt() const;
 

@@ -85,7 +85,7 @@ def slider_row(name, y, label_text):
 def small_switch_row(name, y, label_text, toggle):
     path = C+"SettingsPanel/Box/"+name+"/Switch"
     return obj(name, [rt((0.5,0.5), (0,y), (540,64))], [
-        obj("Label", [rt((0,0.5), (150,0), (290,60)), text(label_text, 32)]),
+        obj("Label", [rt((0,0.5), (170,0), (290,60)), text(label_text, 32)]),
         obj("Switch", [rt((1,0.5), (-80,0), (120,60)), img("switch_on.png"),
             {"type":"Switch","spOn":S+"switch_on","spOff":S+"switch_off"},
             button([(path,"Switch","Toggle"), (C+"SettingsPanel","SettingsUI",toggle)])]),
@@ -117,7 +117,7 @@ def settings_panel():
             haptic_strength_row(-66),
             small_switch_row("ReducedMotion", -132, "Reduced motion", "ToggleReducedMotion"),
             small_switch_row("LargerText", -198, "Larger text", "ToggleLargeText"),
-            small_switch_row("ColorBlind", -264, "Colour-blind look", "ToggleColorBlind"),
+            small_switch_row("ColorBlind", -264, "Colour-blind", "ToggleColorBlind"),
             obj("CloseButton", [rt((1,1), (-14,-14), (88,88)), img("icon_close.png"),
                 button([(C+"SettingsPanel","SettingsUI","Hide")])]),
         ]),
@@ -142,7 +142,7 @@ top = obj("TopBar", [rt(amin=(0,1), amax=(1,1), pivot=(0.5,1), size=(0,130)), to
         button([("Canvas","LevelActions","ShowSettings")])]),
 ])
 
-tip = obj("TipText", [rt((0.5,0.5), (0,380), (640,70)), text("Find the creature!", 40, "#ffffff")], active=False)
+tip = obj("TipText", [rt((0.5,0.5), (0,300), (640,70)), text("Find the creature!", 40, "#ffffff")], active=False)
 
 start = obj("StartButton", [rt((0.5,0), (0,300), (360,150)), img("button_green.png"),
     button([("Canvas","LevelActions","GameStartClick")]), POP], [label("START", 56)])
