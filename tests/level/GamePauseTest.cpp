@@ -3,6 +3,7 @@
 
 #include "level/HuntLevelFixture.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "ui/PausePanel.h"
 #include "ui/SettingsUI.h"
@@ -69,6 +70,25 @@ TEST_F(GamePauseTest, ThirtySecondsPausedChangeNoneOfTheLevelsTimers) {
     StepSeconds(1);
     EXPECT_NEAR(Time::time(), before.gameTime + 1, 0.05f);
     EXPECT_GT(worm->attactTime, before.attack);
+}
+
+// Leaving the window (or the app going to the background) opens the pause screen; coming back
+// does not resume by itself: the player does.
+TEST_F(GamePauseTest, LosingFocusOpensThePauseScreen) {
+    GameManager* gm = StartSearch();
+    ASSERT_NE(gm, nullptr);
+    auto* pause = GameObject::Find("Canvas")->GetComponentInChildren<PausePanel>(true);
+    ASSERT_NE(pause, nullptr);
+    Application::SetFocused(false);
+    Step();
+    EXPECT_TRUE(GamePause::held(GamePause::Menu));
+    EXPECT_TRUE(pause->panel->activeSelf());
+    Application::SetFocused(true);
+    StepSeconds(1);
+    EXPECT_TRUE(GamePause::paused());
+    pause->Resume();
+    EXPECT_FALSE(GamePause::paused());
+    EXPECT_FALSE(pause->panel->activeSelf());
 }
 
 // The settings panel holds the level while it is open, on top of (not instead of) the pause.
