@@ -57,6 +57,23 @@ void ShowMarker(Runtime& r) {
     marker->transform()->LookAt(camera->transform());
 }
 
+// A dart thrown at the floor beside the creature: the impact's puff.
+void DartPuff(Runtime& r) {
+    StartLevel(r, 2.0f);
+    GameManager* gm = GameManager::instance;
+    Camera* camera = Camera::main();
+    if (!gm || !gm->spider || !camera) return;
+    Vector3 s = camera->WorldToScreenPoint(gm->spider->transform()->position() + Vector3(0.5f, 0, 0.3f));
+    gm->ControlStart(Vector2(s.x, s.y));
+    r.Frame();
+    gm->ControlEnd(Vector2(s.x, s.y));
+    for (int i = 0; i < 120; ++i) {
+        r.Frame();
+        if (GameObject::Find("DartHit(Clone)") || GameObject::Find("DartHit")) break;
+    }
+    Seconds(r, 0.08f);
+}
+
 // The view turned away from the creature: the off-screen indicator points at it.
 void TurnAway(Runtime& r) {
     StartLevel(r, 0.1f);
@@ -129,6 +146,7 @@ int main(int argc, char** argv) {
         {"found_marker", 405, 720, nullptr, ShowMarker},
         {"found_marker_colour_blind", 405, 720, colourBlind, ShowMarker},
         {"offscreen_indicator", 405, 720, nullptr, TurnAway},
+        {"dart_impact_puff", 405, 720, nullptr, DartPuff},
         {"offscreen_indicator_colour_blind", 405, 720, colourBlind, TurnAway},
         {"pause_screen", 405, 720, nullptr,
          [](Runtime& r) {
