@@ -108,8 +108,8 @@ def settings_panel():
         "hapticStrengthText":box+"HapticStrength/Button/Label",
         "reducedMotionSwitch":box+"ReducedMotion/Switch", "largeTextSwitch":box+"LargerText/Switch",
         "colorBlindSwitch":box+"ColorBlind/Switch"}], [
-        obj("Box", [rt((0.5,0.5), (0,0), (620,700)), img("panel.png"), POP], [
-            obj("Title", [rt((0.5,1), (0,-56), (500,80)), text("Settings", 50)]),
+        obj("Box", [rt((0.5,0.5), (0,0), (620,750)), img("panel.png"), POP], [
+            obj("Title", [rt((0.5,1), (0,-70), (500,80)), text("Settings", 50)]),
             compact_switch_row("Audio", 220, "icon_audio.png", "ToggleAudio"),
             compact_switch_row("Haptics", 140, "icon_haptics.png", "ToggleHaptics"),
             slider_row("SoundEffects", 66, "Effects"),
@@ -118,7 +118,7 @@ def settings_panel():
             small_switch_row("ReducedMotion", -132, "Reduced motion", "ToggleReducedMotion"),
             small_switch_row("LargerText", -198, "Larger text", "ToggleLargeText"),
             small_switch_row("ColorBlind", -264, "Colour-blind", "ToggleColorBlind"),
-            obj("CloseButton", [rt((1,1), (-14,-14), (88,88)), img("icon_close.png"),
+            obj("CloseButton", [rt((1,1), (-30,-30), (88,88)), img("icon_close.png"),
                 button([(C+"SettingsPanel","SettingsUI","Hide")])]),
         ]),
     ])
@@ -264,7 +264,7 @@ toast = obj("Toast", [rt((0.5,0.5), (0,-380), (620,90)), img("toast.png", raycas
 ], active=False)
 
 canvas = obj("Canvas", [full(),
-    {"type":"Canvas","referenceResolution":[720,1280],"matchWidthOrHeight":0.5,"sortingOrder":0},
+    {"type":"Canvas","referenceResolution":[720,1280],"matchWidthOrHeight":0.5,"expand":True,"sortingOrder":0},
     {"type":"PlayUI",
      "tipText":C+"TipText","coinText":C+"TopBar/CoinBox/CoinText","levelText":C+"TopBar/LevelText",
      "moneyIcon":C+"TopBar/CoinBox/CoinIcon","exclamatoryImage":C+"Exclamatory",
