@@ -19,6 +19,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "ui/PausePanel.h"
+#include "ui/PlayUI.h"
 
 namespace sk {
 namespace {
@@ -72,6 +73,12 @@ void DartPuff(Runtime& r) {
         if (GameObject::Find("DartHit(Clone)") || GameObject::Find("DartHit")) break;
     }
     Seconds(r, 0.08f);
+}
+
+void EndPanel(Runtime& r, bool victory) {
+    if (GameManager::instance && GameManager::instance->playUI)
+        GameManager::instance->playUI->ShowSettlementPanel(victory);
+    Seconds(r, 1);
 }
 
 // The view turned away from the creature: the off-screen indicator points at it.
@@ -175,6 +182,9 @@ int main(int argc, char** argv) {
              if (GameManager::instance) GameManager::instance->ShowSettings();
              Seconds(r, 1);
          }},
+        {"victory_panel", 405, 720, nullptr, [](Runtime& r) { EndPanel(r, true); }},
+        {"victory_panel_landscape", 1280, 720, nullptr, [](Runtime& r) { EndPanel(r, true); }},
+        {"fail_panel_landscape", 1280, 720, nullptr, [](Runtime& r) { EndPanel(r, false); }},
         {"ad_closing_line", 405, 720, nullptr,
          [](Runtime& r) {
              SDKManager::ShowRewardAd("reward_money_x3", 1);
