@@ -198,7 +198,8 @@ void GameManager::UpdateDangerousImage() {
             if (auto* rect = dangerouslmage->GetComponent<RectTransform>()) rect->SetAnchoredPosition(Vector2(x, y));
             Transform* holder = dangerouslmage->transform();
             if (holder->childCount() > 0 && holder->GetChild(0)->childCount() > 0)
-                holder->GetChild(0)->GetChild(0)->SetLocalEulerAngles(Vector3(0, 0, x < 300 ? 90.0f : -90.0f));
+                holder->GetChild(0)->GetChild(0)->SetLocalEulerAngles(
+                    Vector3(0, 0, x < 300.0f * width / 720.0f ? 90.0f : -90.0f));  // 300 of the 720 wide reference
             alpha = 1;
         }
     }
