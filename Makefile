@@ -20,3 +20,8 @@ test: build
 
 bench: build
 	@$(BUILD)/skitter_bench
+
+# Offscreen pictures of the interface a new player meets (OUT=DIR, default shots/).
+.PHONY: shots
+shots: build
+	@SDL_VIDEODRIVER=offscreen $(BUILD)/uishots $(or $(OUT),shots)

@@ -6,17 +6,32 @@
 #include "platform/core/Text.h"
 
 namespace sk {
+namespace {
+
+// Options only the bot reads: without --autoplay they would be silently ignored.
+constexpr std::string_view kBotOnlyOptions[] = {"--levels", "--count", "--report", "--shop", "--player"};
+
+bool IsBotOnly(std::string_view option) {
+    for (auto name : kBotOnlyOptions)
+        if (name == option) return true;
+    return false;
+}
+
+}  // namespace
 
 const char* AppOptions::Usage() {
     return "usage: skitter [--headless] [--scene NAME] [--frames N] [--fixed-dt SECONDS] [--seed S]\n"
            "               [--data-dir DIR] [--assets DIR] [--width W] [--height H] [--screenshot FILE.png]\n"
            "               [--autoplay [--levels A-B | --count N] [--report FILE] [--player perfect|human] [--shop]]\n"
-           "               [--weapon NAME] [--open shop|shop-epic|manual|unlock|debug|hud [--levels N]]\n";
+           "               [--weapon NAME] [--open shop|shop-epic|manual|unlock|debug|hud [--levels N]]\n"
+           "               [--log-level error|warning|info]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
+    std::string_view botOnly;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
+        if (IsBotOnly(a)) botOnly = a;
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
                 error = Concat("missing value after ", a);
@@ -78,6 +93,15 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
                 return false;
             }
             o.player = *kind;
+        } else if (a == "--log-level") {
+            if (!value(v)) return false;
+            if (v == "error") o.logLevel = LogLevel::Error;
+            else if (v == "warning") o.logLevel = LogLevel::Warning;
+            else if (v == "info") o.logLevel = LogLevel::Info;
+            else {
+                error = Concat("bad value for --log-level: ", v, " (expected error, warning or info)");
+                return false;
+            }
         } else if (a == "--help" || a == "-h") {
             error = "help";
             return false;
@@ -85,6 +109,10 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
             error = Concat("unknown option ", a);
             return false;
         }
+    }
+    if (!botOnly.empty() && !o.autoplay) {
+        error = Concat(botOnly, " is read only by the bot: add --autoplay");
+        return false;
     }
     return true;
 }

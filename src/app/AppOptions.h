@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/BotProfile.h"
+#include "platform/core/Debug.h"
 
 namespace sk {
 
@@ -27,6 +28,7 @@ struct AppOptions {
     std::string weapon;              // --weapon NAME: every ordinary level with that weapon
     bool shop = false;               // --shop: the bot buys a weapon once the coins cover the price
     std::string openPanel;           // --open NAME: a play scene panel opened after the first frame
+    LogLevel logLevel = LogLevel::Info;  // --log-level: the lowest level echoed
 
     // False with a message when the command line is not understood.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

@@ -23,6 +23,8 @@
 
 namespace sk {
 
+constexpr int kScreenshotFrames = 180;
+
 // Saves the preferences now and then, so a crash loses only the last moments.
 class PrefsAutosave final : public EngineSystem {
 public:
@@ -43,7 +45,9 @@ struct Runtime::Impl {
 
 Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
     impl_->options = options;
-    if (!impl_->options.fixedDt && impl_->options.headless) impl_->options.fixedDt = 1.0f / 60.0f;
+    // Headless runs and screenshots step a fixed 1/60 s, so a screenshot is the same every time.
+    if (!impl_->options.fixedDt && (impl_->options.headless || !options.screenshot.empty()))
+        impl_->options.fixedDt = 1.0f / 60.0f;
     Random::InitState(options.seed);
     Resources::SetRoot(options.assetsDir.empty() ? "assets" : options.assetsDir);
     if (!options.dataDir.empty()) PlayerPrefs::SetDataDirectory(options.dataDir);
@@ -122,9 +126,10 @@ void Runtime::Frame() {
 
 int Runtime::Run() {
     int frames = impl_->options.frames;
-    if (!impl_->options.screenshot.empty() && frames == 0) frames = 1;
+    // Three seconds by default: past the boot scene's empty first frame, with the banner loaded.
+    if (!impl_->options.screenshot.empty() && frames == 0) frames = kScreenshotFrames;
     while (!Engine::quitRequested() && (frames == 0 || impl_->framesRun < frames)) Frame();
-    if (!impl_->options.screenshot.empty() && !impl_->renderer->SaveScreenshot(impl_->options.screenshot)) return 1;
+    if (!impl_->options.screenshot.empty() && !SaveScreenshot(impl_->options.screenshot)) return 1;
     return Engine::exitCode();
 }
 
@@ -132,15 +137,19 @@ std::string Runtime::FindAssets(const char* argv0) {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> candidates{"assets"};
-    if (argv0) {
-        fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
-        for (fs::path p = exe; !p.empty() && p != p.root_path(); p = p.parent_path())
-            candidates.push_back(p / "assets");
-    }
+    // Started through PATH, argv[0] is a bare name: the kernel's link names the real file.
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) self = fs::weakly_canonical(fs::path(argv0), ec);
+    for (fs::path p = self.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+        candidates.push_back(p / "assets");
     for (auto& c : candidates)
-        if (fs::is_regular_file(c / "Scenes" / "Boot.json", ec) || fs::is_directory(c / "Scenes", ec))
-            return c.string();
+        if (IsAssetRoot(c.string())) return c.string();
     return "assets";
+}
+
+bool Runtime::IsAssetRoot(const std::string& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(dir) / "Scenes", ec);
 }
 
 }  // namespace sk

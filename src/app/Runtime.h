@@ -21,12 +21,14 @@ public:
     void Frame();
     // Frames until `frames` have run (0: until quit). Returns the process exit code.
     int Run();
-    // Writes the last frame to a PNG; false when it could not.
+    // Writes what the window shows now (offscreen GL); false without a renderer that can.
     bool SaveScreenshot(const std::string& path);
     bool headless() const;
     float frameDt() const;
 
     static std::string FindAssets(const char* argv0);
+    // A folder the game can start from: it holds the scenes.
+    static bool IsAssetRoot(const std::string& dir);
 
 private:
     struct Impl;

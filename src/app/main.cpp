@@ -16,7 +16,18 @@ int main(int argc, char** argv) {
         std::fputs(sk::AppOptions::Usage(), stderr);
         return error == "help" ? 0 : 2;
     }
-    if (options.assetsDir.empty()) options.assetsDir = sk::Runtime::FindAssets(argv[0]);
+    sk::Debug::SetEchoLevel(options.logLevel);
+    bool searched = options.assetsDir.empty();
+    if (searched) options.assetsDir = sk::Runtime::FindAssets(argv[0]);
+    if (!sk::Runtime::IsAssetRoot(options.assetsDir)) {
+        if (searched)
+            std::fprintf(stderr, "skitter: no asset folder found (looked for assets/ here and beside the executable); "
+                                 "pass --assets DIR, the project's assets folder\n");
+        else
+            std::fprintf(stderr, "skitter: --assets %s is not an asset folder (it has no Scenes/ folder)\n",
+                         options.assetsDir.c_str());
+        return 1;
+    }
     if (!options.weapon.empty() && !sk::ApplyWeaponOption(options)) return 1;
     if (options.autoplay) return sk::RunAutoplay(options);
     if (!options.openPanel.empty()) return sk::RunPanelShot(options);

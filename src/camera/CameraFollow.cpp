@@ -2,6 +2,7 @@
 
 #include "creatures/FollowSpider.h"
 #include "creatures/Region.h"
+#include "data/Accessibility.h"
 #include "level/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
@@ -93,7 +94,7 @@ void CameraFollow::FixedUpdate() {
         else curUndulate = 0;
         undulateTime = Time::time();
     }
-    if (cameraParent) cameraParent->SetLocalPosition(Vector3(0, curUndulate, 0));
+    if (cameraParent) cameraParent->SetLocalPosition(Vector3(0, curUndulate * Accessibility::MotionScale(), 0));
 }
 
 void CameraFollow::LateUpdate() {
@@ -185,7 +186,8 @@ Coroutine CameraFollow::BackOff2(int count, float t) {
         float a = Random::Range(-0.1f, 0.1f);
         float b = Random::Range(-0.1f, 0.1f);
         float c = Random::Range(-0.1f, 0.1f);
-        aim = root->position() - Vector3(a, 0.6f * b, 0.4f * c);
+        // Reduced motion draws the same numbers (the run stays the same) but does not move.
+        aim = root->position() - Vector3(a, 0.6f * b, 0.4f * c) * Accessibility::MotionScale();
         float remaining = step;
         while (remaining > 0) {
             remaining -= Time::deltaTime();
@@ -252,7 +254,7 @@ Coroutine CameraFollow::CameraRotation(float time, float wait) {
             float step = Time::fixedDeltaTime();
             remaining -= step;
             Vector3 e = transform()->localEulerAngles();
-            transform()->SetLocalEulerAngles(Vector3(e.x, e.y, e.z + signs[p] * 5 * step));
+            transform()->SetLocalEulerAngles(Vector3(e.x, e.y, e.z + signs[p] * 5 * step * Accessibility::MotionScale()));
             co_await NextFrame();
         }
     }

@@ -13,6 +13,7 @@
 #include "data/UnlockManager.h"
 #include "level/DevTools.h"
 #include "level/GM.h"
+#include "level/GamePause.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -97,6 +98,7 @@ bool InputPhase(GamePhase gp) { return gp == GamePhase::Start || gp == GamePhase
 void GameManager::Awake() {
     if (!instance) instance = this;
     else Destroy(gameObject());
+    GamePause::Clear();
 
     if (!G::dc.Load()) return StopGame();
     UnlockManager::InitUnlockInformation();
@@ -212,6 +214,7 @@ void GameManager::InitUIBox() {
 }
 
 void GameManager::Update() {
+    if (GamePause::paused()) return;  // no look, shot or tap reaches a paused level
     if (InputPhase(gp) && userInput) userInput->UserControl();
     if (dangerouslmage && dangerouslmage->activeSelf()) UpdateDangerousImage();
     if (gp == GamePhase::Start && isNoClickOnGamePhaseStart) LookFirstSpider();

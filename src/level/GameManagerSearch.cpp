@@ -189,16 +189,19 @@ void GameManager::UpdateDangerousImage() {
         Vector3 target = spider->transform()->position();
         bool inFront = Vector3::Dot(cam->forward(), (target - cam->position()).normalized()) >= -0.01f;
         if (!Lin::IsInViewport(spider->transform()) && inFront) {
-            // The clamp rectangle is in reference pixels of the interface.
+            // The clamp rectangle is in reference pixels of the interface, its margins kept from
+            // the canvas's edges so a landscape or wider screen uses all of its width.
             Vector3 s = camera->WorldToScreenPoint(target);
             Canvas* canvas = dangerouslmage->GetComponentInParent<Canvas>();
             float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
-            float x = Mathf::Clamp(s.x / scale, 80.0f, 630.0f);
-            float y = Mathf::Clamp(s.y / scale, 180.0f, 1114.0f);
+            float width = Screen::width() / scale, height = Screen::height() / scale;
+            float x = Mathf::Clamp(s.x / scale, 80.0f, std::max(80.0f, width - 90.0f));
+            float y = Mathf::Clamp(s.y / scale, 180.0f, std::max(180.0f, height - 166.0f));
             if (auto* rect = dangerouslmage->GetComponent<RectTransform>()) rect->SetAnchoredPosition(Vector2(x, y));
             Transform* holder = dangerouslmage->transform();
             if (holder->childCount() > 0 && holder->GetChild(0)->childCount() > 0)
-                holder->GetChild(0)->GetChild(0)->SetLocalEulerAngles(Vector3(0, 0, x < 300 ? 90.0f : -90.0f));
+                holder->GetChild(0)->GetChild(0)->SetLocalEulerAngles(
+                    Vector3(0, 0, x < 300.0f * width / 720.0f ? 90.0f : -90.0f));  // 300 of the 720 wide reference
             alpha = 1;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/Accessibility.h"
 #include "data/G.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -59,10 +60,17 @@ void AudioManager::Start() {
     DontDestroyOnLoad(gameObject());
 }
 
+// The music follows the player's music volume and is silent while the sound switch is off.
+void AudioManager::Update() {
+    if (instance.get() != this || !srcBgm) return;
+    srcBgm->volume = Accessibility::MusicVolume();
+    srcBgm->mute = !SoundOn();
+}
+
 void AudioManager::PlaySfx(std::shared_ptr<AudioClip> clip, float delay, float volumn) {
     if (!SoundOn() || !srcSfx) return;
     srcSfx->clip = clip;
-    srcSfx->volume = volumn;
+    srcSfx->volume = volumn * Accessibility::SfxVolume();
     if (delay > 0) srcSfx->PlayDelayed(delay);
     else srcSfx->PlayOneShot(clip);
 }
@@ -77,7 +85,7 @@ void AudioManager::PlayArms(std::shared_ptr<AudioClip> clip, bool loop, float de
     }
     srcArms->loop = loop;
     srcArms->clip = clip;
-    srcArms->volume = volumn;
+    srcArms->volume = volumn * Accessibility::SfxVolume();
     srcArms->pitch = pitch;
     if (delay > 0) srcArms->PlayDelayed(delay);
     else if (loop) srcArms->Play();

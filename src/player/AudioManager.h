@@ -35,6 +35,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     void PlaySfx(std::shared_ptr<AudioClip> clip, float delay, float volumn);
     void PlayArms(std::shared_ptr<AudioClip> clip, bool loop, float delay, float volumn, float pitch,

@@ -1,9 +1,17 @@
 #include "ui/SettingsUI.h"
 
+#include "data/Accessibility.h"
 #include "data/G.h"
+#include "level/GamePause.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/Haptics.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "player/AudioManager.h"
+#include "ui/AccessibilityLook.h"
 #include "ui/Switch.h"
 
 namespace sk {
@@ -17,7 +25,32 @@ SK_COMPONENT(SettingsUI, Behaviour) {
     r.Method("Hide", &SettingsUI::Hide);
     r.Method("ToggleAudio", &SettingsUI::ToggleAudio);
     r.Method("ToggleHaptics", &SettingsUI::ToggleHaptics);
+    r.Field("sfxSlider", &SettingsUI::sfxSlider);
+    r.Field("musicSlider", &SettingsUI::musicSlider);
+    r.Field("hapticStrengthText", &SettingsUI::hapticStrengthText);
+    r.Field("reducedMotionSwitch", &SettingsUI::reducedMotionSwitch);
+    r.Field("largeTextSwitch", &SettingsUI::largeTextSwitch);
+    r.Field("colorBlindSwitch", &SettingsUI::colorBlindSwitch);
+    r.Method("CycleHapticStrength", &SettingsUI::CycleHapticStrength);
+    r.Method("ToggleReducedMotion", &SettingsUI::ToggleReducedMotion);
+    r.Method("ToggleLargeText", &SettingsUI::ToggleLargeText);
+    r.Method("ToggleColorBlind", &SettingsUI::ToggleColorBlind);
 }
+
+namespace {
+
+const char* const kStrengthNames[] = {"Off", "Low", "Full"};
+
+// The comfort switches are off by default: shown in their look at once, without a tap sound.
+void ShowSwitch(Switch* sw, bool on) {
+    if (!sw || sw->IsOn == on) return;
+    sw->IsOn = on;
+    if (sw->img) sw->img->sprite = on ? sw->spOn : sw->spOff;
+}
+
+void Flip(const char* key) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) == 1 ? 0 : 1); }
+
+}  // namespace
 
 // The switches start in the on look; a stored value other than 1 flips them once.
 void SettingsUI::Start() {
@@ -27,7 +60,56 @@ void SettingsUI::Start() {
     int haptics = PlayerPrefs::GetInt(G::HAPTICS, 1);
     hapticsOn = haptics == 1;
     if (haptics != 1 && hapticsSwitch) hapticsSwitch->Toggle();
+    StartComfortSettings();
 }
+
+void SettingsUI::StartComfortSettings() {
+    if (sfxSlider) {
+        sfxSlider->SetValueWithoutNotify(Accessibility::SfxVolume());
+        sfxSlider->onValueChanged.AddListener([](float v) { PlayerPrefs::SetFloat(Accessibility::SFX_VOLUME, v); });
+    }
+    if (musicSlider) {
+        musicSlider->SetValueWithoutNotify(Accessibility::MusicVolume());
+        musicSlider->onValueChanged.AddListener([](float v) { PlayerPrefs::SetFloat(Accessibility::MUSIC_VOLUME, v); });
+    }
+    if (hapticStrengthText) hapticStrengthText->SetText(kStrengthNames[Accessibility::HapticStrength()]);
+    ShowSwitch(reducedMotionSwitch.get(), Accessibility::MotionScale() == 0);
+    ShowSwitch(largeTextSwitch.get(), Accessibility::LargeText());
+    ShowSwitch(colorBlindSwitch.get(), Accessibility::ColorBlind());
+}
+
+void SettingsUI::CycleHapticStrength() {
+    if (AudioManager::instance) AudioManager::instance->Tap();
+    int next = (Accessibility::HapticStrength() + 1) % 3;
+    PlayerPrefs::SetInt(Accessibility::HAPTIC_STRENGTH, next);
+    if (hapticStrengthText) hapticStrengthText->SetText(kStrengthNames[next]);
+    Changed();
+    Haptics::Vibrate();  // a taste of the new strength
+}
+
+void SettingsUI::ToggleReducedMotion() {
+    Flip(Accessibility::REDUCED_MOTION);
+    Changed();
+}
+
+void SettingsUI::ToggleLargeText() {
+    Flip(Accessibility::LARGE_TEXT);
+    Changed();
+}
+
+void SettingsUI::ToggleColorBlind() {
+    Flip(Accessibility::COLOR_BLIND);
+    Changed();
+}
+
+void SettingsUI::Changed() {
+    if (auto* look = GetComponentInParent<AccessibilityLook>()) look->Refresh();
+    else Accessibility::Apply();
+}
+
+void SettingsUI::OnEnable() { GamePause::Hold(GamePause::Settings); }
+
+void SettingsUI::OnDisable() { GamePause::Release(GamePause::Settings); }
 
 void SettingsUI::Show() { gameObject()->SetActive(true); }
 

@@ -4,7 +4,9 @@
 
 namespace sk {
 
+class Slider;
 class Switch;
+class Text;
 
 // The settings panel: audio and haptics switches backed by the preferences "Audio" and "Haptics".
 class SettingsUI : public Behaviour {
@@ -13,12 +15,29 @@ public:
     Ref<Switch> hapticsSwitch;
     bool audioOn = false;
     bool hapticsOn = false;
+    // Comfort settings (keys of Accessibility).
+    Ref<Slider> sfxSlider;
+    Ref<Slider> musicSlider;
+    Ref<Text> hapticStrengthText;
+    Ref<Switch> reducedMotionSwitch;
+    Ref<Switch> largeTextSwitch;
+    Ref<Switch> colorBlindSwitch;
 
     void Start() override;
+    void OnEnable() override;   // the level waits while the panel is open
+    void OnDisable() override;
     void Show();
     void Hide();
     void ToggleAudio();
     void ToggleHaptics();
+    void CycleHapticStrength();  // full -> off -> low -> full
+    void ToggleReducedMotion();
+    void ToggleLargeText();
+    void ToggleColorBlind();
+
+private:
+    void StartComfortSettings();
+    void Changed();  // the interface and the engine follow a changed setting
 };
 
 }  // namespace sk

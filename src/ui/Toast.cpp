@@ -27,7 +27,7 @@ Coroutine Toast::showToastCOR(std::string text, float duration) {
     co_await fadeInAndOut(true, fadeDuration);
     float counter = 0;
     while (counter < duration) {
-        counter += Time::deltaTime();
+        counter += Time::interfaceDeltaTime();
         co_await NextFrame();
     }
     co_await fadeInAndOut(false, fadeDuration);
@@ -40,7 +40,7 @@ Coroutine Toast::fadeInAndOut(bool fadeIn, float duration) {
     float to = fadeIn ? 1.0f : 0.0f;
     float counter = 0;
     while (counter < duration) {
-        counter += Time::deltaTime();
+        counter += Time::interfaceDeltaTime();
         if (cg) cg->alpha = from + (to - from) * std::min(counter / duration, 1.0f);
         co_await NextFrame();
     }

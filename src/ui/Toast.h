@@ -16,6 +16,7 @@ public:
     Ref<CanvasGroup> cg;
     Ref<Text> toastText;
 
+    void Awake() override { SetRunsWhilePaused(true); }  // a toast over the pause screen still fades
     void ShowToast(std::string text, float duration);
 
     Coroutine showToastCOR(std::string text, float duration);

@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sk {
 
@@ -41,7 +42,11 @@ SK_COMPONENT(UIAnimation, Behaviour) {
     r.Routine("HideUIAnimationFromCurve", &UIAnimation::HideUIAnimationFromCurve);
 }
 
-void UIAnimation::Awake() { localInitialV3 = transform()->localPosition(); }
+void UIAnimation::Awake() {
+    localInitialV3 = transform()->localPosition();
+    // Interface panels open and close over the pause screen; props of the room stay frozen.
+    SetRunsWhilePaused(GetComponent<RectTransform>() != nullptr);
+}
 
 void UIAnimation::OnEnable() {
     if (!enable) return;
@@ -110,7 +115,7 @@ Coroutine UIAnimation::ShowUIAnimationFromCurve() {
                         : 999.0f;
     float elapsed = 0;
     while (elapsed < endTime) {
-        elapsed += Time::deltaTime();
+        elapsed += Time::interfaceDeltaTime();
         ApplyShowValue(animationCurveShow.Evaluate(elapsed));
         co_await NextFrame();
     }
@@ -122,7 +127,7 @@ Coroutine UIAnimation::HideUIAnimationFromCurve() {
     float endTime = animationCurveHide.length() > 0 ? animationCurveHide[animationCurveHide.length() - 1].time : 0;
     float elapsed = 0;
     while (elapsed < endTime) {
-        elapsed += Time::deltaTime();
+        elapsed += Time::interfaceDeltaTime();
         transform()->SetLocalScale(Vector3::one * animationCurveHide.Evaluate(elapsed));
         co_await NextFrame();
     }

@@ -89,10 +89,10 @@ TEST(BotProfile, PlayerOptionIsParsed) {
     };
     for (const Case& c : {Case{"perfect", true, PlayerKind::Perfect}, Case{"human", true, PlayerKind::Human},
                           Case{"Human", false, PlayerKind::Perfect}, Case{"", false, PlayerKind::Perfect}}) {
-        const char* argv[] = {"skitter", "--player", c.value};
+        const char* argv[] = {"skitter", "--autoplay", "--player", c.value};
         AppOptions o;
         std::string error;
-        EXPECT_EQ(AppOptions::Parse(3, const_cast<char**>(argv), o, error), c.ok) << c.value;
+        EXPECT_EQ(AppOptions::Parse(4, const_cast<char**>(argv), o, error), c.ok) << c.value;
         if (c.ok) EXPECT_EQ(o.player, c.kind);
         else EXPECT_NE(error.find("--player"), std::string::npos) << error;
     }

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "data/Accessibility.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/services/Haptics.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "support/SceneFixture.h"
@@ -43,6 +50,49 @@ TEST_F(SettingsScene, StoredValuesSetTheSwitchesOnTheFirstFrame) {
         Destroy(GameObject::Find("Canvas"));
         Step();
     }
+}
+
+// The comfort settings live under keys of their own: "Audio" and "Haptics" keep their meaning.
+TEST_F(SettingsScene, ComfortSettingsStoreTheirOwnKeysAndApplyAtOnce) {
+    SettingsUI* ui = Open();
+    ASSERT_TRUE(ui->hapticStrengthText && ui->sfxSlider && ui->musicSlider && ui->largeTextSwitch);
+    EXPECT_EQ(ui->hapticStrengthText->GetText(), "Full");
+    EXPECT_FALSE(ui->reducedMotionSwitch->IsOn);
+    EXPECT_EQ(ui->reducedMotionSwitch->img->sprite, ui->reducedMotionSwitch->spOff);
+    EXPECT_FLOAT_EQ(ui->musicSlider->value(), 0.6f);
+
+    ui->CycleHapticStrength();  // full -> off
+    EXPECT_EQ(ui->hapticStrengthText->GetText(), "Off");
+    Haptics::ClearRecorded();
+    Haptics::Pulse(1);
+    EXPECT_TRUE(Haptics::Recorded().empty());
+    ui->CycleHapticStrength();  // off -> low
+    Haptics::ClearRecorded();
+    Haptics::Pulse(1);
+    ASSERT_EQ(Haptics::Recorded().size(), 1u);
+    EXPECT_FLOAT_EQ(Haptics::Recorded()[0], Accessibility::LOW_HAPTICS);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Haptics"));
+
+    Text* tip = GameObject::Find("Canvas")->transform()->Find("TipText")->gameObject()->GetComponent<Text>();
+    int base = tip->fontSize;
+    ui->ToggleLargeText();
+    EXPECT_EQ(tip->fontSize, static_cast<int>(std::lround(base * Accessibility::LARGE_TEXT_SCALE)));
+    ui->ToggleLargeText();
+    EXPECT_EQ(tip->fontSize, base);
+
+    ui->ToggleReducedMotion();
+    EXPECT_EQ(PlayerPrefs::GetInt(Accessibility::REDUCED_MOTION, 0), 1);
+    EXPECT_EQ(Accessibility::MotionScale(), 0);
+    ui->ToggleColorBlind();
+    EXPECT_TRUE(RenderSettings::outlineColorOverride);
+    ui->sfxSlider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(Accessibility::SFX_VOLUME, 1), 0.25f);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Audio"));
+
+    PlayerPrefs::DeleteAll();
+    Accessibility::Apply();
+    EXPECT_FALSE(RenderSettings::outlineColorOverride);
+    EXPECT_EQ(Haptics::strength, 1);
 }
 
 }  // namespace

@@ -265,6 +265,26 @@ Samples Launch() {
     return s;
 }
 
+// The menu and play music: eight bars of a soft plucked arpeggio over a bass, A minor - F - C - G
+// at 112 beats a minute, cross-faded into a seamless loop.
+Samples MusicLoop() {
+    Samples s;
+    const double beat = 60.0 / 112;
+    const double chords[4][3] = {{220.0, 261.63, 329.63}, {174.61, 220.0, 261.63}, {261.63, 329.63, 392.0}, {196.0, 246.94, 293.66}};
+    for (int bar = 0; bar < 8; ++bar) {
+        const double* c = chords[bar % 4];
+        double at = bar * 4 * beat;
+        AddSweep(s, at, 4 * beat, c[0] / 2, c[0] / 2, 0.35, 0.02, 1.2, 2);
+        for (int step = 0; step < 8; ++step) {
+            double f = c[step % 3] * (step >= 4 ? 2 : 1);
+            AddPluck(s, at + step * beat / 2, beat * 1.5, f, 0.18, 200 + static_cast<uint32_t>(bar * 8 + step));
+        }
+    }
+    s.resize(static_cast<size_t>((32 * beat + 0.5) * kRate), 0.0f);
+    MakeLoop(s, 0.5);
+    return s;
+}
+
 struct Clip {
     const char* name;
     Samples (*make)();
@@ -276,6 +296,7 @@ const Clip kClips[] = {
     {"boomb", Explosion},   {"boombBullet", FuseLoop}, {"flamethrower", FlameLoop},
     {"pistol", PistolShot}, {"spiderDeath", Squish},  {"victory", Fanfare},
     {"fail", Sad},          {"arrow", Bowstring},     {"rpg", Launch},
+    {"music", MusicLoop},
 };
 
 }  // namespace

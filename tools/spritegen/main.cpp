@@ -249,6 +249,52 @@ void Retry(Canvas& c) {
     c.Fill(Polygon({{80, 30}, {104, 36}, {86, 54}}), kWhite);
 }
 
+void PauseBars(Canvas& c) {
+    c.Fill(RoundBox(50, 62, 9, 26, 3), kWhite);
+    c.Fill(RoundBox(78, 62, 9, 26, 3), kWhite);
+}
+
+// The first-run hint's pointing hand: a white glove with a dark rim, finger up.
+Canvas HintHand() {
+    Canvas c(160, 160);
+    Sdf hand = Union(RoundBox(84, 108, 34, 32, 16), RoundBox(62, 50, 11, 34, 11));
+    hand = Union(hand, RoundBox(86, 82, 9, 14, 9));
+    hand = Union(hand, RoundBox(106, 86, 9, 12, 9));
+    hand = Union(hand, Segment(52, 112, 34, 90, 12));
+    c.Shadow(hand, 4, 8, 0.45f);
+    c.Fill(hand, kInk);
+    Sdf glove = Union(RoundBox(84, 108, 30, 28, 13), RoundBox(62, 50, 7, 30, 7));
+    glove = Union(glove, RoundBox(86, 82, 5, 10, 5));
+    glove = Union(glove, RoundBox(106, 86, 5, 8, 5));
+    glove = Union(glove, Segment(52, 112, 34, 90, 5));
+    c.Fill(glove, Vertical(Hex(0xFFFFFF), Hex(0xDCE2EC), 16, 140));
+    c.Fill(Ring(62, 20, 14, 4), Hex(0xFFFFFF, 0.8f));  // the touch
+    return c;
+}
+
+// The colour-blind-safe indicator: a blue disc with a white rim (a circle, not a triangle).
+Canvas WarningSafe() {
+    Canvas c(96, 96);
+    c.Shadow(Circle(48, 48, 42), 3, 6, 0.4f);
+    c.Fill(Circle(48, 48, 42), kWhite);
+    c.Fill(Circle(48, 48, 35), Vertical(Hex(0x3D8BD9), Hex(0x0B4F9C), 12, 84));
+    c.Fill(Segment(48, 26, 48, 54, 10), kWhite);
+    c.Fill(Circle(48, 68, 6), kWhite);
+    return c;
+}
+
+// Its arrow: a white double chevron with a dark rim, told apart from the red triangle by shape.
+Canvas ArrowSafe() {
+    Canvas c(96, 96);
+    Sdf chevrons = Union(Union(Segment(18, 50, 48, 16, 9), Segment(48, 16, 78, 50, 9)),
+                         Union(Segment(18, 80, 48, 46, 9), Segment(48, 46, 78, 80, 9)));
+    c.Shadow(chevrons, 3, 6, 0.4f);
+    c.Fill(Union(Union(Segment(18, 50, 48, 16, 14), Segment(48, 16, 78, 50, 14)),
+                 Union(Segment(18, 80, 48, 46, 14), Segment(48, 46, 78, 80, 14))), kInk);
+    c.Fill(chevrons, kWhite);
+    return c;
+}
+
 Canvas Arrow() {
     Canvas c(96, 96);
     auto tri = Union(Polygon({{48, 10}, {48, 56}, {10, 70}}), Polygon({{48, 10}, {86, 70}, {48, 56}}));
@@ -627,6 +673,10 @@ int main(int argc, char** argv) {
     items.push_back({"icon_close", Badge(0xFF7D7D, 0xDB3B3B, Cross)});
     items.push_back({"icon_video", Badge(0xFFC15A, 0xF28A12, Video)});
     items.push_back({"icon_retry", Badge(0x69B7FF, 0x2B74E0, Retry)});
+    items.push_back({"icon_pause", Badge(0x9AA5B8, 0x5D6880, PauseBars)});
+    items.push_back({"hint_hand", HintHand()});
+    items.push_back({"warning_safe", WarningSafe()});
+    items.push_back({"arrow_safe", ArrowSafe()});
     items.push_back({"coin", Coin()});
     items.push_back({"switch_on", Switch(true)});
     items.push_back({"switch_off", Switch(false)});

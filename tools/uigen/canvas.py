@@ -40,18 +40,110 @@ def fullscreen_dim(name, comps, children, active=False, alpha=0.6):
     return obj(name, [full(), img(color=[0,0,0,alpha])] + comps, children, active)
 
 C = "Canvas/"
-top = obj("TopBar", [rt(amin=(0,1), amax=(1,1), pivot=(0.5,1), size=(0,130))], [
-    obj("CoinBox", [rt((0,0.5), (150,0), (240,72)), img("toast.png", raycast=False)], [
-        obj("CoinIcon", [rt((0,0.5), (40,0), (64,64)), img("coin.png", raycast=False)]),
-        obj("CoinText", [rt((0,0.5), (140,0), (150,60)), text("0", 38, "#ffe27a", "MiddleCenter"),
+
+# --- What a player meets first: the top bar's backing, pause, the first-run hand, accessibility ---
+def topbar_backing():
+    # A dim band: the HUD reads as one bar, and room edges behind it no longer look like its lines.
+    return img(color=[0.04,0.05,0.09,0.72], raycast=False)
+
+def pause_button():
+    return obj("PauseButton", [rt((1,1), (-70,-250), (88,88)), img("icon_pause.png"),
+        button([(C+"PausePanel","PausePanel","Pause")])])
+
+def pause_panel():
+    return obj("PausePanel", [full(), {"type":"PausePanel","panel":C+"PausePanel/Screen"}], [
+        obj("Screen", [full(), img(color=[0,0,0,0.65])], [
+            obj("Box", [rt((0.5,0.5), (0,0), (560,460)), img("panel.png"), POP], [
+                obj("Title", [rt((0.5,1), (0,-80), (520,90)), text("Paused", 60, "#ffffff")]),
+                obj("Hint", [rt((0.5,0.5), (0,30), (500,70)), text("The creatures wait for you.", 32, "#d9dde4")]),
+                obj("ResumeButton", [rt((0.5,0), (0,90), (360,130)), img("button_green.png"),
+                    button([(C+"PausePanel","PausePanel","Resume")])], [
+                    obj("Icon", [rt((0,0.5), (64,6), (80,80)), img("icon_play.png", raycast=False)]),
+                    obj("Label", [rt((0.5,0.5), (40,6), (220,80)), text("Resume", 48)]),
+                ]),
+            ]),
+        ], active=False),
+    ])
+
+def first_run_guide():
+    # The hint line is the HUD's tip; the hand shows the gesture under it.
+    return obj("FirstRunGuide", [full(), {"type":"FirstRunGuide","playUI":"Canvas","hand":C+"FirstRunGuide/Hand"}], [
+        obj("Hand", [rt((0,0), (360,520), (150,150), pivot=(0.3,0.9)), img("hint_hand.png", raycast=False)], active=False),
+    ])
+
+def slider_row(name, y, label_text):
+    base = C+"SettingsPanel/Box/"+name+"/Slider"
+    return obj(name, [rt((0.5,0.5), (0,y), (540,64))], [
+        obj("Label", [rt((0,0.5), (120,0), (230,60)), text(label_text, 32)]),
+        obj("Slider", [rt((1,0.5), (-150,0), (260,36)), img("bar_back.png"),
+            {"type":"Slider","fillRect":base+"/Fill","handleRect":base+"/Handle","value":1}], [
+            obj("Fill", [rt(amin=(0,0), amax=(1,1), size=(0,0)), img("bar_fill.png", raycast=False)]),
+            obj("Handle", [rt((1,0.5), (0,0), (52,52)), img("joystick_knob.png", raycast=False)]),
+        ]),
+    ])
+
+def small_switch_row(name, y, label_text, toggle):
+    path = C+"SettingsPanel/Box/"+name+"/Switch"
+    return obj(name, [rt((0.5,0.5), (0,y), (540,64))], [
+        obj("Label", [rt((0,0.5), (170,0), (290,60)), text(label_text, 32)]),
+        obj("Switch", [rt((1,0.5), (-80,0), (120,60)), img("switch_on.png"),
+            {"type":"Switch","spOn":S+"switch_on","spOff":S+"switch_off"},
+            button([(path,"Switch","Toggle"), (C+"SettingsPanel","SettingsUI",toggle)])]),
+    ])
+
+def haptic_strength_row(y):
+    return obj("HapticStrength", [rt((0.5,0.5), (0,y), (540,64))], [
+        obj("Label", [rt((0,0.5), (150,0), (290,60)), text("Vibration", 32)]),
+        obj("Button", [rt((1,0.5), (-80,0), (140,60)), img("button_blue.png"),
+            button([(C+"SettingsPanel","SettingsUI","CycleHapticStrength")])], [
+            obj("Label", [full(), text("Full", 30)]),
+        ]),
+    ])
+
+def settings_panel():
+    box = C+"SettingsPanel/Box/"
+    return fullscreen_dim("SettingsPanel", [{"type":"SettingsUI",
+        "audioSwitch":box+"Audio/Switch", "hapticsSwitch":box+"Haptics/Switch",
+        "sfxSlider":box+"SoundEffects/Slider", "musicSlider":box+"Music/Slider",
+        "hapticStrengthText":box+"HapticStrength/Button/Label",
+        "reducedMotionSwitch":box+"ReducedMotion/Switch", "largeTextSwitch":box+"LargerText/Switch",
+        "colorBlindSwitch":box+"ColorBlind/Switch"}], [
+        obj("Box", [rt((0.5,0.5), (0,0), (620,750)), img("panel.png"), POP], [
+            obj("Title", [rt((0.5,1), (0,-70), (500,80)), text("Settings", 50)]),
+            compact_switch_row("Audio", 220, "icon_audio.png", "ToggleAudio"),
+            compact_switch_row("Haptics", 140, "icon_haptics.png", "ToggleHaptics"),
+            slider_row("SoundEffects", 66, "Effects"),
+            slider_row("Music", 0, "Music"),
+            haptic_strength_row(-66),
+            small_switch_row("ReducedMotion", -132, "Reduced motion", "ToggleReducedMotion"),
+            small_switch_row("LargerText", -198, "Larger text", "ToggleLargeText"),
+            small_switch_row("ColorBlind", -264, "Colour-blind", "ToggleColorBlind"),
+            obj("CloseButton", [rt((1,1), (-30,-30), (88,88)), img("icon_close.png"),
+                button([(C+"SettingsPanel","SettingsUI","Hide")])]),
+        ]),
+    ])
+
+def compact_switch_row(name, y, icon, toggle):
+    row = switch_row(name, y, icon, toggle)
+    row["components"][0]["sizeDelta"] = [540, 80]
+    row["children"][0]["components"][0]["sizeDelta"] = [72, 72]
+    row["children"][1]["components"][0]["anchoredPosition"] = [-40, 0]
+    row["children"][2]["components"][0]["sizeDelta"] = [120, 60]
+    row["children"][2]["components"][0]["anchoredPosition"] = [-80, 0]
+    return row
+top = obj("TopBar", [rt(amin=(0,1), amax=(1,1), pivot=(0.5,1), size=(0,130)), topbar_backing()], [
+    obj("CoinBox", [rt((0,0.5), (130,0), (220,72)), img("toast.png", raycast=False)], [
+        obj("CoinIcon", [rt((0,0.5), (38,0), (60,60)), img("coin.png", raycast=False)]),
+        obj("CoinText", [rt((0,0.5), (130,0), (140,60)), text("0", 36, "#ffe27a", "MiddleCenter"),
             {"type":"Animator","controller":"Anim/CoinText","enabled":False}]),
     ]),
-    obj("LevelText", [rt((0.5,0.5), (0,0), (360,70)), text("Level 1", 46, "#ffffff")]),
+    # Centred between the coin box and the settings button, so "Special Level" clears both.
+    obj("LevelText", [rt((0.5,0.5), (60,0), (340,70)), text("Level 1", 40, "#ffffff")]),
     obj("SettingsButton", [rt((1,0.5), (-70,0), (96,96)), img("icon_settings.png"),
         button([("Canvas","LevelActions","ShowSettings")])]),
 ])
 
-tip = obj("TipText", [rt((0.5,0.5), (0,380), (640,70)), text("Find the creature!", 40, "#ffffff")], active=False)
+tip = obj("TipText", [rt((0.5,0.5), (0,300), (640,70)), text("Find the creature!", 40, "#ffffff")], active=False)
 
 start = obj("StartButton", [rt((0.5,0), (0,300), (360,150)), img("button_green.png"),
     button([("Canvas","LevelActions","GameStartClick")]), POP], [label("START", 56)])
@@ -143,16 +235,7 @@ def switch_row(name, y, icon, toggle):
             button([(C+"SettingsPanel/Box/"+name+"/Switch","Switch","Toggle"), (C+"SettingsPanel","SettingsUI",toggle)])]),
     ])
 
-settings = fullscreen_dim("SettingsPanel", [{"type":"SettingsUI",
-    "audioSwitch":C+"SettingsPanel/Box/Audio/Switch", "hapticsSwitch":C+"SettingsPanel/Box/Haptics/Switch"}], [
-    obj("Box", [rt((0.5,0.5), (0,0), (600,520)), img("panel.png"), POP], [
-        obj("Title", [rt((0.5,1), (0,-70), (560,90)), text("Settings", 56)]),
-        switch_row("Audio", 40, "icon_audio.png", "ToggleAudio"),
-        switch_row("Haptics", -90, "icon_haptics.png", "ToggleHaptics"),
-        obj("CloseButton", [rt((1,1), (-20,-20), (96,96)), img("icon_close.png"),
-            button([(C+"SettingsPanel","SettingsUI","Hide")])]),
-    ]),
-])
+settings = settings_panel()
 
 # ---- panels: the paged item boxes of the shop and the manual, the unlock panel, the progress
 # bar and the debug panel ----
@@ -436,7 +519,7 @@ toast = obj("Toast", [rt((0.5,0.5), (0,-380), (620,90)), img("toast.png", raycas
 ], active=False)
 
 canvas = obj("Canvas", [full(),
-    {"type":"Canvas","referenceResolution":[720,1280],"matchWidthOrHeight":0.5,"sortingOrder":0},
+    {"type":"Canvas","referenceResolution":[720,1280],"matchWidthOrHeight":0.5,"expand":True,"sortingOrder":0},
     {"type":"PlayUI",
      "tipText":C+"TipText","coinText":C+"TopBar/CoinBox/CoinText","levelText":C+"TopBar/LevelText",
      "moneyIcon":C+"TopBar/CoinBox/CoinIcon","exclamatoryImage":C+"Exclamatory",
@@ -444,9 +527,10 @@ canvas = obj("Canvas", [full(),
      "manualButton":C+"ManualButton","rockerPanel":C+"HuntHud/Rocker","settlementPanel":C+"SettlementPanel",
      "manualPanel":C+"ManualPanel","shopPanel":C+"ShopPanel","unlockPanel":C+"UnlockPanel",
      "progressPanel":C+"ProgressPanel","coinTextAnim":C+"TopBar/CoinBox/CoinText","GM":C+"DebugPanel"},
-    {"type":"LevelActions"}],
+    {"type":"LevelActions"}, {"type":"AccessibilityLook"}],
     [{"prefab":"Prefabs/HuntHud"}, top, tip, progress, start, shop_btn, manual_btn, next_btn, excl,
-     reward, settlement, unlock, settings, shop, manual, debug, toast])
+     first_run_guide(), pause_button(),
+     reward, settlement, unlock, settings, shop, manual, pause_panel(), debug, toast])
 
 def dump(doc, path):
     with open(path, "w") as f:

@@ -8,6 +8,7 @@ namespace sk {
 class AudioListener : public Behaviour {
 public:
     static inline float volume = 1;  // master gain
+    static inline bool pause = false;  // holds every voice where it is (the game's pause)
 
     void OnEnable() override;
     void OnDisable() override;

@@ -42,6 +42,11 @@ public:
     bool IsInvoking(std::string_view methodName) const;
     bool IsInvoking() const;
 
+    // Routines of most objects stand still while the game is paused (Time::paused); interface
+    // pieces that must go on animating over the pause screen say so.
+    bool runsWhilePaused() const { return runsWhilePaused_; }
+    void SetRunsWhilePaused(bool runs) { runsWhilePaused_ = runs; }
+
     // Calls a registered method by name (scene-bound buttons, animation events).
     bool CallMethod(std::string_view methodName);
     bool CallMethod(std::string_view methodName, const struct MethodArg& arg);
@@ -52,6 +57,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     int tickIndex_ = -1;
+    bool runsWhilePaused_ = false;
 };
 
 }  // namespace sk

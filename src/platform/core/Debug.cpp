@@ -8,6 +8,7 @@ namespace {
 
 std::mutex gLogMutex;
 bool gEcho = true;
+LogLevel gEchoLevel = LogLevel::Info;
 Debug::Capture* gCapture = nullptr;
 
 }  // namespace
@@ -25,7 +26,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
         gCapture->lines_.push_back(line);
         gCapture->levels_.push_back(level);
     }
-    if (gEcho) {
+    if (gEcho && level >= gEchoLevel) {
         const char* prefix = level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
         std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
     }
@@ -34,6 +35,11 @@ void Debug::Write(LogLevel level, std::string_view text) {
 void Debug::SetEcho(bool echo) {
     std::lock_guard<std::mutex> lock(gLogMutex);
     gEcho = echo;
+}
+
+void Debug::SetEchoLevel(LogLevel level) {
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    gEchoLevel = level;
 }
 
 Debug::Capture::Capture() {

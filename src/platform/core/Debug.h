@@ -18,6 +18,8 @@ public:
 
     // Lines also go to stderr unless muted (tests and benchmarks mute them).
     static void SetEcho(bool echo);
+    // Lines below this level are not echoed (captures still see every line).
+    static void SetEchoLevel(LogLevel level);
 
     class Capture {
     public:

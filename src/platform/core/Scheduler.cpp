@@ -139,8 +139,9 @@ void Scheduler::StopHost(Behaviour* host) {
 template <class Pred>
 void Scheduler::ResumeWhere(Pred pred) {
     auto copy = S().routines;
+    bool paused = Time::paused();
     for (auto& r : copy)
-        if (!r->stopped && !r->done && !r->running && pred(*r)) Resume(r);
+        if (!r->stopped && !r->done && !r->running && (!paused || (r->host && r->host->runsWhilePaused())) && pred(*r)) Resume(r);
 }
 
 void Scheduler::RunFixedStep() {
@@ -183,7 +184,7 @@ bool Scheduler::IsInvoking(const Behaviour* host, std::string_view name) {
 }
 
 void Scheduler::RunInvokes() {
-    if (Time::timeScale() <= 0.0f) return;
+    if (Time::timeScale() <= 0.0f || Time::paused()) return;
     int frame = Time::frameCount();
     double now = Time::time();
     auto& list = S().invokes;

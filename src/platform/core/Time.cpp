@@ -14,6 +14,7 @@ struct TimeState {
     float fixedDeltaTime = 0.02f;
     int frameCount = 0;
     bool inFixed = false;
+    bool paused = false;
 };
 
 TimeState gTime;
@@ -29,6 +30,9 @@ float Time::fixedDeltaTime() { return gTime.fixedDeltaTime; }
 float Time::fixedTime() { return static_cast<float>(gTime.fixedTime); }
 float Time::timeScale() { return gTimeScale.load(std::memory_order_relaxed); }
 void Time::SetTimeScale(float scale) { gTimeScale.store(scale < 0 ? 0 : scale, std::memory_order_relaxed); }
+bool Time::paused() { return gTime.paused; }
+void Time::SetPaused(bool paused) { gTime.paused = paused; }
+float Time::interfaceDeltaTime() { return gTime.paused ? gTime.unscaledDeltaTime : deltaTime(); }
 int Time::frameCount() { return gTime.frameCount; }
 bool Time::inFixedTimeStep() { return gTime.inFixed; }
 
@@ -39,7 +43,7 @@ void Time::Reset() {
 
 void Time::BeginFrame(float unscaledDt) {
     gTime.unscaledDeltaTime = unscaledDt;
-    gTime.deltaTime = unscaledDt * timeScale();
+    gTime.deltaTime = gTime.paused ? 0.0f : unscaledDt * timeScale();
     gTime.time += gTime.deltaTime;
     gTime.unscaledTime += unscaledDt;
     ++gTime.frameCount;

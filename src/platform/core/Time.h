@@ -14,6 +14,12 @@ public:
     static float fixedTime();
     static float timeScale();
     static void SetTimeScale(float scale);  // safe from any thread
+    // The game's pause: game time stands still whatever the time scale says, until it is lifted.
+    static bool paused();
+    static void SetPaused(bool paused);
+    // The frame time of interface animation: scaled, but the unscaled one while paused, so the
+    // pause and settings panels still open and close.
+    static float interfaceDeltaTime();
     static int frameCount();
     static bool inFixedTimeStep();
 

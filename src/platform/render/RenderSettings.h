@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/math/Color.h"
 
 namespace sk {
 
@@ -10,6 +11,10 @@ struct RenderSettings {
     // The shadowed region: a box this many metres wide in front of the camera that draws it.
     static inline float shadowDistance = 14.0f;
     static inline bool outlines = true;
+    // One look for every outline (a player setting): this colour, and widths times the scale.
+    static inline bool outlineColorOverride = false;
+    static inline Color outlineOverrideColor{1, 1, 1, 1};
+    static inline float outlineWidthScale = 1.0f;
 };
 
 }  // namespace sk

@@ -55,6 +55,7 @@ public:
 private:
     Window() = default;
     void RefreshSize();
+    void KeepOnDisplay();
 
     void* window_ = nullptr;
     void* context_ = nullptr;

@@ -38,6 +38,9 @@ Text* AddLabel(GameObject* parent, const char* name, Vector2 pos, Vector2 size, 
     return text;
 }
 
+constexpr int kCountdownDigitSize = 120;
+constexpr int kClosingLineSize = 52;
+
 // Ticks the simulator's clock and draws what it shows: a full-screen advertisement with its
 // countdown and close button, and the banner at the bottom. Main thread only.
 class AdOverlay final : public EngineSystem {
@@ -62,6 +65,8 @@ public:
         int left = static_cast<int>(std::ceil(showing.secondsLeft));
         const char* kind = showing.kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement";
         title_->SetText(kind);
+        // The digits are big; the closing line has to fit the screen's width.
+        countdown_->fontSize = left > 0 ? kCountdownDigitSize : kClosingLineSize;
         countdown_->SetText(left > 0 ? std::to_string(left) : "Thanks for watching!");
         bool early = showing.kind == AdKind::Rewarded && !showing.rewarded && left > 0;
         closeLabel_->SetText(early ? "Close (no reward)" : "Close");
@@ -80,7 +85,7 @@ private:
         AddRect(full, {0, 0}, {1, 1}, {0, 0}, {0, 0});
         full->AddComponent<Image>()->color = Color(0.07f, 0.08f, 0.12f, 0.97f);  // catches every press
         title_ = AddLabel(full, "AdTitle", {0, 260}, {640, 80}, 48);
-        countdown_ = AddLabel(full, "AdCountdown", {0, 40}, {640, 200}, 120);
+        countdown_ = AddLabel(full, "AdCountdown", {0, 40}, {640, 200}, kCountdownDigitSize);
         GameObject* close = GameObject::Create("AdCloseButton", full->transform());
         AddRect(close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -260}, {420, 110});
         close->AddComponent<Image>()->color = Color(0.9f, 0.9f, 0.93f, 1);

@@ -12,7 +12,8 @@ std::vector<float> gRecorded;
 }  // namespace
 
 void Haptics::Pulse(float intensity) {
-    if (PlayerPrefs::GetInt("Haptics", 1) != 1) return;
+    if (PlayerPrefs::GetInt("Haptics", 1) != 1 || strength <= 0) return;
+    intensity *= strength;
     gRecorded.push_back(intensity);
 #ifndef NDEBUG
     Debug::Log("Haptics: pulse " + Str(intensity));

@@ -7,6 +7,7 @@ namespace sk {
 // The desktop has no motor: pulses are recorded (and logged in debug builds).
 class Haptics {
 public:
+    static inline float strength = 1;  // the player's share of every pulse; 0 feels nothing
     static void Pulse(float intensity);
     static void Vibrate();  // the default vibration: a full-strength pulse
     static const std::vector<float>& Recorded();

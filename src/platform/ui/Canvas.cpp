@@ -13,6 +13,7 @@ namespace sk {
 SK_COMPONENT(Canvas, Behaviour) {
     r.Field("referenceResolution", &Canvas::referenceResolution);
     r.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    r.Field("expand", &Canvas::expand);
     r.Field("sortingOrder", &Canvas::sortingOrder);
 }
 
@@ -66,6 +67,8 @@ void Canvas::FitToScreen(int width, int height) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     float s = ScaleFor(referenceResolution, matchWidthOrHeight, width, height);
+    if (expand && referenceResolution.x > 0 && referenceResolution.y > 0 && width > 0 && height > 0)
+        s = std::min(width / referenceResolution.x, height / referenceResolution.y);
     scaleFactor_ = s;
     Vector2 size(width / s, height / s);
     if (rt->anchorMin() != Vector2::zero) rt->SetAnchorMin(Vector2::zero);

@@ -19,6 +19,9 @@ class Canvas : public Behaviour {
 public:
     Vector2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0;
+    // Instead of the blend: scale = min(W / refW, H / refH), so the whole reference rectangle
+    // stays on screen (a portrait layout in a landscape window) and the canvas only grows.
+    bool expand = false;
     int sortingOrder = 0;
 
     void Awake() override;

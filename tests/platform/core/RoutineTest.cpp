@@ -79,6 +79,33 @@ TEST_F(RoutineTest, TimeScaleStretchesWaitsAndZeroHoldsDelayedCalls) {
     EXPECT_EQ(h->calls, 1);
 }
 
+// The pause stands apart from the time scale: setting the scale back to 1 does not end it. Game
+// time, delayed calls and per-frame routines hold, except those of hosts that run while paused.
+TEST_F(RoutineTest, PauseHoldsTimeAndRoutinesButNotTheInterfaces) {
+    Host* game = MakeHost();
+    Host* panel = MakeHost();
+    panel->SetRunsWhilePaused(true);
+    game->StartCoroutine("Forever");
+    panel->StartCoroutine("Forever");
+    Step(2);
+    Time::SetPaused(true);
+    Time::SetTimeScale(1.0f);
+    game->Invoke("Ping", 0.0f);
+    size_t ticks = game->log.size(), panelTicks = panel->log.size();
+    float t = Time::time();
+    Step(10, 0.05f);
+    EXPECT_EQ(Time::time(), t);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::interfaceDeltaTime(), 0.05f);
+    EXPECT_EQ(game->log.size(), ticks);
+    EXPECT_EQ(panel->log.size(), panelTicks + 10);
+    EXPECT_EQ(game->calls, 0);
+    Time::SetPaused(false);
+    Step(1);
+    EXPECT_EQ(game->calls, 1);
+    EXPECT_EQ(game->log.size(), ticks + 1);
+}
+
 TEST_F(RoutineTest, RoutinesEndWithTheirHostAndByName) {
     Host* h = MakeHost();
     h->StartCoroutine("Forever");

@@ -39,6 +39,10 @@ TEST_F(AdOverlay, CountdownThenCloseButton) {
     EXPECT_EQ(countdown->GetComponent<Text>()->text, "2");
     StepSeconds(2.2f);
     EXPECT_TRUE(rewarded);
+    // The closing line is set smaller than the digits, so it fits the overlay's width.
+    Text* line = countdown->GetComponent<Text>();
+    EXPECT_EQ(line->text, "Thanks for watching!");
+    EXPECT_LE(line->preferredWidth(), 640.0f);
     EXPECT_FALSE(closed) << "the viewer closes it";
     GameObject* close = GameObject::Find("AdCloseButton");
     ASSERT_NE(close, nullptr);

@@ -102,3 +102,28 @@ TEST_F(RectTransformTest, DocumentsPlaceByAnchoredPositionOrPosition) {
 
 }  // namespace
 }  // namespace sk
+
+namespace sk {
+namespace {
+
+// An expanding canvas keeps its whole reference rectangle on any screen: a portrait layout in a
+// landscape window is scaled by the height, and on the reference's own shape nothing changes.
+TEST_F(RectTransformTest, AnExpandingCanvasKeepsTheReferenceRectangleOnEveryScreen) {
+    struct Case {
+        int w, h;
+        float scale;
+    } cases[] = {{405, 720, 0.5625f}, {1080, 1920, 1.5f}, {1280, 720, 0.5625f}, {1080, 2400, 1.5f}};
+    for (const Case& c : cases) {
+        Canvas* canvas = MakeCanvas()->GetComponent<Canvas>();
+        canvas->matchWidthOrHeight = 0.5f;
+        canvas->expand = true;
+        canvas->FitToScreen(c.w, c.h);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale) << c.w << "x" << c.h;
+        Vector2 size = canvas->rectTransform()->sizeDelta();
+        EXPECT_GE(size.x + 0.01f, 720.0f);
+        EXPECT_GE(size.y + 0.01f, 1280.0f);
+    }
+}
+
+}  // namespace
+}  // namespace sk

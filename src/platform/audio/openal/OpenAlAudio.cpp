@@ -3,7 +3,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
@@ -11,8 +15,36 @@
 #include "platform/core/Debug.h"
 
 namespace sk {
+namespace {
+
+// With no sound card the ALSA back end writes a dozen lines straight to stderr while the device
+// opens; the caller says what matters in one line of its own.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace
 
 OpenAlAudio::OpenAlAudio() {
+    QuietStderr quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return;
     ALCcontext* context = alcCreateContext(device, nullptr);
@@ -80,13 +112,14 @@ void OpenAlAudio::OnRender() {
             if (v.delay > 0) continue;
             ALint state = 0;
             alGetSourcei(p.source, AL_SOURCE_STATE, &state);
+            bool held = s->paused() || AudioListener::pause;
             if (!p.started) {
                 alSourcef(p.source, AL_SEC_OFFSET, v.position);
-                if (!s->paused()) alSourcePlay(p.source);
+                if (!held) alSourcePlay(p.source);
                 p.started = true;
-            } else if (s->paused() && state == AL_PLAYING) {
+            } else if (held && state == AL_PLAYING) {
                 alSourcePause(p.source);
-            } else if (!s->paused() && state == AL_PAUSED) {
+            } else if (!held && state == AL_PAUSED) {
                 alSourcePlay(p.source);
             }
         }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 
@@ -168,7 +169,14 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             // Releases that happen in another window never arrive: let go of everything.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                Application::SetFocused(false);
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+                Application::SetFocused(true);
             break;
+        case SDL_APP_WILLENTERBACKGROUND: Application::SetFocused(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: Application::SetFocused(true); break;
         default: break;
     }
 }

@@ -378,8 +378,9 @@ void GlRenderer::DrawOutlines(const GlView& view) {
         outline_.Use();
         glUniformMatrix4fv(ouViewProj_, 1, GL_FALSE, view.viewProj.data());
         glUniform2f(ouViewport_, static_cast<float>(view.width), static_cast<float>(view.height));
-        glUniform1f(ouWidth_, std::max(0.0f, o->outlineWidth));
-        glUniform4f(ouColor_, o->outlineColor.r, o->outlineColor.g, o->outlineColor.b, o->outlineColor.a);
+        glUniform1f(ouWidth_, std::max(0.0f, o->outlineWidth * RenderSettings::outlineWidthScale));
+        Color oc = RenderSettings::outlineColorOverride ? RenderSettings::outlineOverrideColor : o->outlineColor;
+        glUniform4f(ouColor_, oc.r, oc.g, oc.b, oc.a);
         for (const Part& p : parts) {
             float normal[9];
             NormalMatrix(p.model, normal);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -119,6 +120,21 @@ void Window::RefreshSize() {
     Screen::SetSize(w, h);
 }
 
+// A window made larger where it stands can run past the display's edge, cutting off the HUD's
+// buttons there: it moves back inside (as far as it fits).
+void Window::KeepOnDisplay() {
+    auto* w = static_cast<SDL_Window*>(window_);
+    int display = SDL_GetWindowDisplayIndex(w);
+    SDL_Rect area;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(w, &x, &y);
+    SDL_GetWindowSize(w, &width, &height);
+    int nx = std::max(area.x, std::min(x, area.x + area.w - width));
+    int ny = std::max(area.y, std::min(y, area.y + area.h - height));
+    if (nx != x || ny != y) SDL_SetWindowPosition(w, nx, ny);
+}
+
 void Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -129,6 +145,7 @@ void Window::PumpEvents() {
         } else if (e.type == SDL_WINDOWEVENT &&
                    (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             RefreshSize();
+            KeepOnDisplay();
         }
     }
 }

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+
+namespace sk {
+
+class GameObject;
+class PlayUI;
+
+// First-run guidance: while the player has never dragged the view, the HUD's tip says "drag to
+// look around" over a swaying hand; once a creature is found and the player has never thrown,
+// it says "tap the creature to throw" with the hand tapping the creature. Each is remembered in
+// the preferences once done. It only shows and reads: the level plays the same with or without.
+class FirstRunGuide : public Behaviour {
+public:
+    static constexpr const char* LOOK_DONE = "guide_look_done";    // int 1 once the player dragged
+    static constexpr const char* THROW_DONE = "guide_throw_done";  // int 1 once the player tapped to throw
+    static constexpr const char* LOOK_TIP = "Drag to look around";
+    static constexpr const char* THROW_TIP = "Tap the creature to throw";
+    static constexpr float DRAG_DONE_PIXELS = 60;
+
+    Ref<PlayUI> playUI;
+    Ref<GameObject> hand;
+
+    void Update() override;
+
+    enum class Step { None, Look, Throw };
+    Step shown() const { return shown_; }
+
+private:
+    Step Wanted() const;
+    void Show(Step step);
+    void WatchLook();
+    void WatchThrow();
+    void PlaceHand(Vector2 canvasPoint);
+
+    Step shown_ = Step::None;
+    float clock_ = 0;
+    float dragged_ = 0;
+    Vector2 lastMouse_;
+};
+
+}  // namespace sk

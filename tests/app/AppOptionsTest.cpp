@@ -1,0 +1,52 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sk {
+namespace {
+
+bool ParseLine(std::vector<std::string> args, AppOptions& o, std::string& error) {
+    args.insert(args.begin(), "skitter");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
+// What only the bot reads is refused without --autoplay instead of being ignored.
+TEST(AppOptions, BotOnlyOptionsNeedAutoplay) {
+    const std::vector<std::vector<std::string>> botLines{
+        {"--levels", "1-3"}, {"--count", "2"}, {"--report", "r.jsonl"}, {"--headless", "--levels", "2"}};
+    for (const auto& line : botLines) {
+        AppOptions o;
+        std::string error;
+        EXPECT_FALSE(ParseLine(line, o, error)) << line[0];
+        EXPECT_NE(error.find("--autoplay"), std::string::npos) << error;
+
+        auto withBot = line;
+        withBot.push_back("--autoplay");
+        AppOptions b;
+        EXPECT_TRUE(ParseLine(withBot, b, error)) << error;
+    }
+}
+
+TEST(AppOptions, LogLevel) {
+    const std::vector<std::pair<std::string, LogLevel>> cases{
+        {"error", LogLevel::Error}, {"warning", LogLevel::Warning}, {"info", LogLevel::Info}};
+    for (const auto& [text, level] : cases) {
+        AppOptions o;
+        std::string error;
+        ASSERT_TRUE(ParseLine({"--log-level", text}, o, error)) << error;
+        EXPECT_EQ(o.logLevel, level);
+    }
+    AppOptions o;
+    std::string error;
+    EXPECT_EQ(o.logLevel, LogLevel::Info);
+    EXPECT_FALSE(ParseLine({"--log-level", "verbose"}, o, error));
+    EXPECT_NE(error.find("verbose"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sk
