@@ -26,5 +26,6 @@ skitter_web_library(OpenAL::OpenAL)
 skitter_web_library(PkgConfig::EPOXY)  # WebGL 2 needs no loader
 add_library(pthread INTERFACE)         # no threads in the browser build
 # The game reports designer errors by catching the JSON library's exceptions.
-add_compile_options(-fexceptions)
+# libc++ 13 has coroutines only under std::experimental, which clang 14 calls deprecated.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)

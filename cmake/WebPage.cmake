@@ -4,9 +4,10 @@ file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(skitter ${WEB_APP_SOURCES})
 target_link_libraries(skitter PRIVATE skitter_app ${SKITTER_ALL_LIBS})
 set(web_fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
-set(web_pack --preload-file "${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets")
+# SHELL: keeps CMake from merging the repeated --preload-file words.
+set(web_pack "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets")
 foreach(font ${web_fonts})
-  list(APPEND web_pack --preload-file "${font}@${font}")
+  list(APPEND web_pack "SHELL:--preload-file ${font}@${font}")
 endforeach()
 target_link_options(skitter PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB

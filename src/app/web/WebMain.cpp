@@ -47,6 +47,12 @@ EM_JS(char*, sk_query_words, (), {
     return out;
 });
 
+// The first frame's time since the page began loading, and the frame rate over the last seconds.
+EM_JS(void, sk_page_stats, (double firstFrameMs, double fps), {
+    var el = document.getElementById("stats");
+    if (el) el.textContent = "first-frame-ms " + firstFrameMs.toFixed(0) + " fps " + fps.toFixed(1);
+});
+
 EM_JS(void, sk_page_status, (const char* text), {
     var s = UTF8ToString(text);
     console.log("skitter: " + s);
@@ -77,6 +83,9 @@ struct Page {
     std::unique_ptr<Runtime> game;
     std::unique_ptr<ReportTail> report;
     bool started = false;
+    double firstFrame = 0;  // ms since the page began loading
+    double windowStart = 0;
+    int windowFrames = 0;
 };
 
 Page& page() {
@@ -107,6 +116,22 @@ bool StartGame(Page& p) {
     return true;
 }
 
+void CountFrame(Page& p) {
+    double now = emscripten_get_now();
+    if (p.firstFrame == 0) {
+        p.firstFrame = now;
+        p.windowStart = now;
+        sk_page_stats(p.firstFrame, 0);
+        return;
+    }
+    ++p.windowFrames;
+    if (now - p.windowStart >= 2000) {
+        sk_page_stats(p.firstFrame, p.windowFrames * 1000.0 / (now - p.windowStart));
+        p.windowStart = now;
+        p.windowFrames = 0;
+    }
+}
+
 void Frame() {
     Page& p = page();
     if (!p.started) {
@@ -127,6 +152,7 @@ void Frame() {
         p.game->Frame();
         if (Engine::quitRequested()) Stop(Engine::exitCode());
     }
+    CountFrame(p);
 }
 
 }  // namespace
