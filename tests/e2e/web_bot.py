@@ -50,6 +50,7 @@ class Browser:
         self.call("Page.enable", session=True)
         self.call("Emulation.setDeviceMetricsOverride", session=True, width=405, height=720,
                   deviceScaleFactor=1, mobile=False)
+        self.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True, maxTouchPoints=5)
 
     def call(self, method, session=False, **params):
         self._next += 1
@@ -98,6 +99,12 @@ class Browser:
                 return
             time.sleep(0.25)
         raise AssertionError("%s within %d s (status: %s)" % (what, seconds, self.text("status")))
+
+    def tap(self, x, y):
+        """A finger down and up again, as a phone's browser reports it."""
+        self.call("Input.dispatchTouchEvent", session=True, type="touchStart", touchPoints=[{"x": x, "y": y, "id": 0}])
+        time.sleep(0.2)
+        self.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", session=True, format="png")["data"]
@@ -191,6 +198,14 @@ def main(argv):
         problems = web_png.check_room_and_hud(shot)
         assert not problems, "the screenshot %s: %s" % (shot, "; ".join(problems))
         print("web_bot: the page at 405 x 720 shows the room and the HUD")
+
+        # 4. A finger on START begins the level: the button goes away.
+        browser.tap(*web_png.START)
+        time.sleep(2)
+        after = os.path.join(work, "after-tap.png")
+        browser.screenshot(after)
+        assert not web_png.start_shown(after), "a tap on START did not begin the level (%s)" % after
+        print("web_bot: a tap on START began the level")
     finally:
         browser.close()
         server.shutdown()

@@ -46,9 +46,41 @@ def read_png(path):
     return width, height, rows
 
 
+def average(rows, x, y, r=2):
+    """The mean colour of the (2r+1)-pixel square around x, y."""
+    px = [rows[j][i] for j in range(y - r, y + r + 1) for i in range(x - r, x + r + 1)]
+    return tuple(sum(p[k] for p in px) // len(px) for k in range(3))
+
+
+# What the menu of a level shows at 405 x 720, at places that do not move: (what, x, y, test).
+KNOWN_PIXELS = [
+    ("HUD: the coin icon, gold", 40, 45, lambda r, g, b: r > 170 and 110 < g < 210 and b < 90),
+    ("HUD: the filled part of the progress bar, green", 100, 98, lambda r, g, b: g > r + 60 and g > b + 40),
+    ("HUD: the empty part of the progress bar, dark", 300, 98, lambda r, g, b: max(r, g, b) < 80),
+    ("HUD: the START button, green", 140, 565, lambda r, g, b: g > r + 60 and g > b + 40),
+    ("HUD: the manual button, purple", 350, 560, lambda r, g, b: b > g + 60 and r > g),
+    ("room: the floor, brown", 200, 350, lambda r, g, b: r > g > b and 120 < r < 230),
+    ("room: the carpet, red", 60, 450, lambda r, g, b: r > 130 and g < 90 and b < 90),
+    ("room: the window, pale blue", 100, 150, lambda r, g, b: b > r and b > 170),
+]
+
+
+START = (202, 550)  # the middle of the START button
+
+
+def start_shown(path):
+    _, _, rows = read_png(path)
+    return KNOWN_PIXELS[3][3](*average(rows, 140, 565))
+
+
 def check_room_and_hud(path):
     """The problems found in the screenshot; empty when it shows the room and the HUD."""
     width, height, rows = read_png(path)
     if (width, height) != (405, 720):
         return ["it is %dx%d, not 405x720" % (width, height)]
-    return []
+    problems = []
+    for what, x, y, test in KNOWN_PIXELS:
+        colour = average(rows, x, y)
+        if not test(*colour):
+            problems.append("%s at %d,%d is %s" % (what, x, y, colour))
+    return problems
