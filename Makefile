@@ -36,4 +36,4 @@ serve-web: web
 	@cd $(WEB_OUT) && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
 
 test-web: web
-	@tests/e2e/web_bot.sh $(WEB_OUT)
+	@python3 tests/e2e/web_bot.py $(WEB_OUT)
