@@ -60,6 +60,15 @@ EM_JS(void, sk_page_status, (const char* text), {
     if (el) el.textContent = s;
 });
 
+// A phone's browser may drop a page it has hidden: save when the page is hidden or left.
+EM_JS(void, sk_save_when_hidden, (), {
+    var save = function() { Module._skitter_save_now(); };
+    document.addEventListener("visibilitychange", function() {
+        if (document.visibilityState === "hidden") save();
+    });
+    addEventListener("pagehide", save);
+});
+
 std::vector<std::string> QueryWords() {
     char* raw = sk_query_words();
     std::vector<std::string> words;
@@ -158,6 +167,10 @@ void Frame() {
 }  // namespace
 }  // namespace sk
 
+extern "C" EMSCRIPTEN_KEEPALIVE void skitter_save_now() {
+    if (sk::page().started) sk::PlayerPrefs::Save();
+}
+
 int main() {
     using namespace sk;
     std::vector<std::string> words = QueryWords();
@@ -174,6 +187,7 @@ int main() {
     p.options.dataDir = kData;
     if (p.options.autoplay) p.options.report = kReport;
     WebStorage::Mount(kData);
+    sk_save_when_hidden();
     sk_page_status("loading");
     // 0: the browser's own frame rate (requestAnimationFrame); main returns at once.
     emscripten_set_main_loop(Frame, 0, false);
