@@ -106,6 +106,11 @@ class Browser:
         time.sleep(0.2)
         self.call("Input.dispatchTouchEvent", session=True, type="touchEnd", touchPoints=[])
 
+    def click(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", session=True, type=kind, x=x, y=y, button="left", clickCount=1)
+            time.sleep(0.1)
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", session=True, format="png")["data"]
         with open(path, "wb") as f:
@@ -199,13 +204,22 @@ def main(argv):
         assert not problems, "the screenshot %s: %s" % (shot, "; ".join(problems))
         print("web_bot: the page at 405 x 720 shows the room and the HUD")
 
-        # 4. A finger on START begins the level: the button goes away.
-        browser.tap(*web_png.START)
-        time.sleep(2)
-        after = os.path.join(work, "after-tap.png")
-        browser.screenshot(after)
-        assert not web_png.start_shown(after), "a tap on START did not begin the level (%s)" % after
-        print("web_bot: a tap on START began the level")
+        # 4. A finger on START begins the level: the button goes away; after a reload, so does a
+        # mouse click.
+        for name, press in (("a tap", browser.tap), ("a mouse click", browser.click)):
+            if press == browser.click:
+                browser.reload()
+                browser.wait(RUNNING, 120, "the page did not start again")
+                time.sleep(3)
+                before = os.path.join(work, "before-click.png")
+                browser.screenshot(before)
+                assert web_png.start_shown(before), "no START button after the reload (%s)" % before
+            press(*web_png.START)
+            time.sleep(2)
+            after = os.path.join(work, "after-%s.png" % name.split()[-1])
+            browser.screenshot(after)
+            assert not web_png.start_shown(after), "%s on START did not begin the level (%s)" % (name, after)
+            print("web_bot: %s on START began the level" % name)
     finally:
         browser.close()
         server.shutdown()
