@@ -25,3 +25,19 @@ bench: build
 .PHONY: shots
 shots: build
 	@SDL_VIDEODRIVER=offscreen $(BUILD)/uishots $(or $(OUT),shots)
+# The browser version: `make web` builds build/web, `make serve-web` serves it on 127.0.0.1,
+# `make test-web` lets the bot play it in headless Chromium.
+WEB_OUT := build/web
+WEB_PORT ?= 8080
+.PHONY: web serve-web test-web
+
+web:
+	@scripts/bootstrap web
+	@scripts/web-build $(WEB_OUT)
+
+serve-web: web
+	@echo "Skitter in the browser: http://127.0.0.1:$(WEB_PORT)/"
+	@cd $(WEB_OUT) && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+test-web: web
+	@python3 tests/e2e/web_bot.py $(WEB_OUT)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -409,25 +410,56 @@ private:
 
 }  // namespace
 
-int RunAutoplay(const AppOptions& options) {
-    Runtime runtime(options);
+struct AutoplayRun::Impl {
+    AppOptions options;
+    Runtime runtime;
+    ScriptedInput* input = nullptr;
+    std::unique_ptr<Bot> bot;
+    long frame = 0;
+    long maxFrames;
+    explicit Impl(const AppOptions& o)
+        : options(o), runtime(options), maxFrames(o.frames > 0 ? o.frames : 60L * 60 * 60) {}  // an hour of frames
+};
+
+AutoplayRun::AutoplayRun(const AppOptions& options) : impl_(std::make_unique<Impl>(options)) {
     if (options.levelFrom > 0) PlayerPrefs::SetInt(G::LEVEL, options.levelFrom);
-    auto* input = dynamic_cast<ScriptedInput*>(Input::backend());
-    if (!input) input = ScriptedInput::Install();
-    if (!runtime.Start()) {
-        std::fprintf(stderr, "autoplay: scene \"%s\" could not be loaded\n", options.scene.c_str());
-        return 1;
+    impl_->input = dynamic_cast<ScriptedInput*>(Input::backend());
+    if (!impl_->input) impl_->input = ScriptedInput::Install();
+}
+
+AutoplayRun::~AutoplayRun() = default;
+
+bool AutoplayRun::Start() {
+    if (!impl_->runtime.Start()) {
+        std::fprintf(stderr, "autoplay: scene \"%s\" could not be loaded\n", impl_->options.scene.c_str());
+        return false;
     }
-    Bot bot(input, options);
-    const long maxFrames = options.frames > 0 ? options.frames : 60L * 60 * 60;  // an hour of frames
-    for (long frame = 0; frame < maxFrames && !Engine::quitRequested(); ++frame) {
-        if (!bot.Step()) break;
-        runtime.Frame();
-    }
-    bot.FlushReport();
+    impl_->bot = std::make_unique<Bot>(impl_->input, impl_->options);
+    return true;
+}
+
+bool AutoplayRun::Frame() {
+    if (!impl_->bot || impl_->frame >= impl_->maxFrames || Engine::quitRequested()) return false;
+    if (!impl_->bot->Step()) return false;
+    impl_->runtime.Frame();
+    ++impl_->frame;
+    return true;
+}
+
+int AutoplayRun::Finish() {
+    if (!impl_->bot) return 1;
+    impl_->bot->FlushReport();
     PlayerPrefs::Save();
-    if (!options.screenshot.empty() && !runtime.SaveScreenshot(options.screenshot)) return 1;
-    return bot.allWon() && !bot.failed() ? 0 : 1;
+    if (!impl_->options.screenshot.empty() && !impl_->runtime.SaveScreenshot(impl_->options.screenshot)) return 1;
+    return impl_->bot->allWon() && !impl_->bot->failed() ? 0 : 1;
+}
+
+int RunAutoplay(const AppOptions& options) {
+    AutoplayRun run(options);
+    if (!run.Start()) return 1;
+    while (run.Frame()) {
+    }
+    return run.Finish();
 }
 
 }  // namespace sk

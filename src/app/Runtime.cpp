@@ -89,6 +89,9 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
     services.ads.viewer = options.headless && !options.autoplay ? AdViewer::WatchToEnd : AdViewer::Manual;
     services.ads.waitForCallbacks = impl_->options.fixedDt.has_value();
     services.ads.seed = options.seed;
+#ifdef __EMSCRIPTEN__
+    services.ads.callbackThread = false;  // the browser build has no threads
+#endif
     DesktopServices::Install(services);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "platform/core/CoroutineSupport.h"
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,14 +16,14 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         Coroutine get_return_object() {
-            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Coroutine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     explicit Coroutine(Handle h) : handle_(h) {}
     Coroutine(Coroutine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}

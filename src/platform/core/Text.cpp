@@ -1,6 +1,6 @@
 #include "platform/core/Text.h"
 
-#include <charconv>
+#include "platform/core/FloatChars.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +12,7 @@ std::string Str(float v) {
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     // Shortest of %.{1..7}g that survives, then the full 7 digits: as a float prints.
     char buf[64];
-    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+    std::to_chars_result r = FloatToChars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
     std::string s(buf, r.ptr);
     // to_chars general may use exponent for large/small values; keep it, but trim zeros in mantissa.
     auto e = s.find('e');
@@ -41,7 +41,7 @@ std::string Str(bool v) { return v ? "True" : "False"; }
 std::string FormatOneDecimal(float v) {
     // Round to 7 significant digits first (as the float prints), then to one decimal, half away from zero.
     char buf[64];
-    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+    std::to_chars_result r = FloatToChars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
     *r.ptr = '\0';
     double d = std::strtod(buf, nullptr);
     double scaled = std::round(std::fabs(d) * 10.0);  // std::round is half away from zero
@@ -90,7 +90,7 @@ bool ParseInt(std::string_view s, int& out) {
 }
 
 bool ParseFloat(std::string_view s, float& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto r = FloatFromChars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
 

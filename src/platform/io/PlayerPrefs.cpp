@@ -25,6 +25,7 @@ struct Prefs {
     std::set<std::string, std::less<>> deleted;
     bool deleteAll = false;
     float lastSave = 0;
+    std::function<void()> savedHook;
 };
 
 Prefs& P() {
@@ -239,12 +240,15 @@ bool PlayerPrefs::Save() {
         p.changed.clear();
         p.deleted.clear();
         p.deleteAll = false;
+        if (p.savedHook) p.savedHook();
         return true;
     }
     Debug::LogError(Concat("preferences not saved: ", sqlite3_errmsg(p.db)));
     Exec(p.db, "ROLLBACK");
     return false;
 }
+
+void PlayerPrefs::SetSavedHook(std::function<void()> hook) { P().savedHook = std::move(hook); }
 
 void PlayerPrefs::SetDataDirectory(std::string directory) {
     Close();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ public:
     // Saves and closes (a clean quit); the next access opens it again.
     static void Close();
     static bool dirty();
+    // Runs after every committed save (the web build copies the database into the browser's storage).
+    static void SetSavedHook(std::function<void()> hook);
 };
 
 }  // namespace sk

@@ -12,7 +12,7 @@ constexpr double kRewardAmount = 10;
 
 AdSimulator::AdSimulator(AdSimulatorSettings settings) : settings_(settings), fillRandom_(settings.seed) {
     released_ = !settings_.waitForCallbacks;
-    thread_ = std::thread([this] { Run(); });
+    if (settings_.callbackThread) thread_ = std::thread([this] { Run(); });
 }
 
 AdSimulator::~AdSimulator() {
@@ -21,7 +21,7 @@ AdSimulator::~AdSimulator() {
         stop_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void AdSimulator::SetSettings(const AdSimulatorSettings& settings) {
@@ -135,6 +135,10 @@ void AdSimulator::Tick(float unscaledDeltaTime) {
     std::unique_lock<std::mutex> lock(mutex_);
     clock_ += std::max(0.0f, unscaledDeltaTime);
     AdvanceShowingLocked();
+    if (!thread_.joinable()) {
+        DeliverDueInline(lock);
+        return;
+    }
     if (!settings_.waitForCallbacks) {
         wake_.notify_all();
         return;
@@ -182,28 +186,49 @@ void AdSimulator::Run() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || (released_ && HasDueLocked()); });
         if (stop_) return;
-        auto next = queue_.end();
-        for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-            if (it->due > clock_) continue;
-            if (next == queue_.end() || it->due < next->due || (it->due == next->due && it->order < next->order))
-                next = it;
-        }
+        auto next = NextDueLocked();
         Pending p = std::move(*next);
         queue_.erase(next);
         delivering_ = true;
         lock.unlock();
-        if (p.call) {
-            p.call();
-        } else if (auto ad = p.ad.lock()) {
-            if (p.event == AdEvent::Loaded) ad->SetLoaded(true);
-            if (p.event == AdEvent::UserEarnedReward)
-                ad->Deliver(p.event, {}, kRewardType, kRewardAmount);
-            else
-                ad->Deliver(p.event, p.message);
-        }
+        Deliver(p);
         lock.lock();
         delivering_ = false;
         idle_.notify_all();
+    }
+}
+
+// Threadless: everything due by now, in time order, outside the lock (a callback may load or show).
+void AdSimulator::DeliverDueInline(std::unique_lock<std::mutex>& lock) {
+    while (HasDueLocked()) {
+        auto next = NextDueLocked();
+        Pending p = std::move(*next);
+        queue_.erase(next);
+        lock.unlock();
+        Deliver(p);
+        lock.lock();
+    }
+}
+
+std::vector<AdSimulator::Pending>::iterator AdSimulator::NextDueLocked() {
+    auto next = queue_.end();
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        if (it->due > clock_) continue;
+        if (next == queue_.end() || it->due < next->due || (it->due == next->due && it->order < next->order))
+            next = it;
+    }
+    return next;
+}
+
+void AdSimulator::Deliver(Pending& p) {
+    if (p.call) {
+        p.call();
+    } else if (auto ad = p.ad.lock()) {
+        if (p.event == AdEvent::Loaded) ad->SetLoaded(true);
+        if (p.event == AdEvent::UserEarnedReward)
+            ad->Deliver(p.event, {}, kRewardType, kRewardAmount);
+        else
+            ad->Deliver(p.event, p.message);
     }
 }
 

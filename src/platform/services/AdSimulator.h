@@ -33,6 +33,9 @@ struct AdSimulatorSettings {
     // Tick waits until the callbacks it made due have run on the callback thread. Keeps headless
     // runs and tests replayable; the window build may let them arrive whenever they arrive.
     bool waitForCallbacks = true;
+    // No thread of its own (the web has none without -pthread): Tick delivers what is due itself,
+    // in the same order the thread would.
+    bool callbackThread = true;
 };
 
 // What a full-screen advertisement on show looks like right now (for the overlay).
@@ -45,7 +48,7 @@ struct AdShowing {
 };
 
 // A desktop ad network: loads fill after a latency, full-screen ads run a countdown, callbacks
-// arrive on the simulator's own thread. Its clock advances only with Tick.
+// arrive on the simulator's own thread (or inside Tick, threadless). Its clock advances only with Tick.
 class AdSimulator final : public AdNetwork {
 public:
     explicit AdSimulator(AdSimulatorSettings settings = {});
@@ -81,6 +84,9 @@ private:
     void Post(double due, const std::shared_ptr<Advertisement>& ad, AdEvent event, std::string message = {});
     void PostCall(double due, std::function<void()> call);
     void Run();
+    void DeliverDueInline(std::unique_lock<std::mutex>& lock);
+    std::vector<Pending>::iterator NextDueLocked();
+    static void Deliver(Pending& p);
     bool HasDueLocked() const;
     float RunningTime(AdKind kind) const;
     void AdvanceShowingLocked();

@@ -47,6 +47,27 @@ TEST_F(PlayerPrefsTest, TypedValuesDefaultsAndDeletion) {
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
 }
 
+// The web build copies the database into the browser's storage from this hook: it must run once
+// for each save that wrote something, after the commit (nothing is left pending then).
+TEST_F(PlayerPrefsTest, SavedHookRunsAfterEachCommittedSave) {
+    int calls = 0;
+    bool pendingInHook = false;
+    PlayerPrefs::SetSavedHook([&] {
+        ++calls;
+        pendingInHook |= PlayerPrefs::dirty();
+    });
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(calls, 0) << "nothing to write";
+    PlayerPrefs::SetInt("Level", 4);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(pendingInHook);
+    PlayerPrefs::DeleteKey("Level");
+    PlayerPrefs::Close();
+    EXPECT_EQ(calls, 2) << "a clean quit saves through the hook too";
+    PlayerPrefs::SetSavedHook(nullptr);
+}
+
 TEST_F(PlayerPrefsTest, UnsavedWritesAreLostButSavedOnesAreNot) {
     PlayerPrefs::Close();
     // A crash: the process dies after a save and a later unsaved write.

@@ -165,5 +165,36 @@ TEST(AdSimulator, BannerShowsOnceLoadedAndReportsATap) {
     banner->ClearHandlers();
 }
 
+// Threadless (the web build): the same events on the same frames as with the callback thread,
+// delivered on the caller's thread inside Tick.
+TEST(AdSimulator, ThreadlessDeliversTheSameEventsOnTheSameFrames) {
+    auto play = [](bool callbackThread, std::thread::id& thread) {
+        AdSimulatorSettings s;
+        s.loadLatency = 0.5f;
+        s.rewardedSeconds = 1;
+        s.viewer = AdViewer::WatchToEnd;
+        s.callbackThread = callbackThread;
+        Network sim(s);
+        Recorder r;
+        std::vector<std::string> timeline;
+        auto ad = MakeRewarded(r);
+        ad->OnAdLoaded = [&r, &ad] { r.Add("loaded"); ad->Show(); };
+        ad->LoadAd({});
+        for (int frame = 0; frame < 150; ++frame) {
+            sim->Tick(1.0f / 60);
+            for (auto& e : r.Take()) timeline.push_back(std::to_string(frame) + ":" + e);
+        }
+        thread = r.lastThread;
+        ad->ClearHandlers();
+        return timeline;
+    };
+    std::thread::id threaded, threadless;
+    auto expected = play(true, threaded);
+    EXPECT_EQ(expected.size(), 4u);
+    EXPECT_EQ(play(false, threadless), expected);
+    EXPECT_EQ(threadless, std::this_thread::get_id());
+    EXPECT_NE(threaded, std::this_thread::get_id());
+}
+
 }  // namespace
 }  // namespace sk

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlTexture.h"
 
+#include <vector>
+
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlContext.h"
@@ -44,20 +46,30 @@ void GlTexture::Upload(const Texture2D& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     bool alpha = texture.format() == TextureFormat::Alpha8;
     int format = static_cast<int>(texture.format());
+    // One-channel images draw as white with that alpha: swizzled where the API has swizzles.
+    bool red = alpha && kTextureSwizzle;
+    std::vector<uint8_t> whiteWithAlpha;
+    const uint8_t* pixels = texture.pixels().data();
+    if (alpha && !kTextureSwizzle) {
+        whiteWithAlpha.assign(texture.pixels().size() * 4, 255);
+        for (size_t i = 0; i < texture.pixels().size(); ++i) whiteWithAlpha[i * 4 + 3] = texture.pixels()[i];
+        pixels = whiteWithAlpha.data();
+    }
     if (width_ != texture.width() || height_ != texture.height() || format_ != format) {
-        glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
-                     alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
-        // One-channel images draw as white with that alpha.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
+        glTexImage2D(GL_TEXTURE_2D, 0, red ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                     red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (kTextureSwizzle) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_ONE : GL_GREEN);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
+        }
         width_ = texture.width();
         height_ = texture.height();
         format_ = format;
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), alpha ? GL_RED : GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture.pixels().data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), red ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels);
     }
     // Images shown smaller than their size (sprites on a small screen, textures far away) need
     // mipmaps; glyph atlases change often and are drawn at their size.

@@ -1,7 +1,7 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +15,12 @@
 
 namespace sk {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kWebGl = true;  // the browser's canvas: WebGL 2, which is OpenGL ES 3.0
+#else
+constexpr bool kWebGl = false;
+#endif
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -41,7 +47,7 @@ void RequestContext(bool es) {
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     bool offscreen = false;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!(driver && *driver) && !HasDisplay()) {
+    if (!kWebGl && !(driver && *driver) && !HasDisplay()) {
         // No display: draw into SDL's offscreen surfaces (EGL on Mesa), same renderer.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         driver = "offscreen";
@@ -63,10 +69,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     std::string failures;
     // SKITTER_GL=es makes Auto try ES first (to check the ES shaders on a desktop).
     const char* prefer = std::getenv("SKITTER_GL");
-    bool esFirst = options.api == GraphicsApi::Es || (options.api == GraphicsApi::Auto && prefer && std::string(prefer) == "es");
+    bool esFirst = kWebGl || options.api == GraphicsApi::Es || (options.api == GraphicsApi::Auto && prefer && std::string(prefer) == "es");
     std::vector<bool> apis;  // true: ES
     if (options.api != GraphicsApi::Desktop) apis.push_back(true);
-    if (options.api != GraphicsApi::Es) apis.insert(esFirst ? apis.end() : apis.begin(), false);
+    if (options.api != GraphicsApi::Es && !kWebGl) apis.insert(esFirst ? apis.end() : apis.begin(), false);
     for (bool es : apis) {
         if (win->context_) break;
         RequestContext(es);

@@ -1,0 +1,195 @@
+// The browser build's entry: the page's URL parameters as the command line, the progress kept in
+// the browser's storage, and the frame loop handed to the browser (one frame per callback).
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/Autoplay.h"
+#include "app/Runtime.h"
+#include "app/web/ReportTail.h"
+#include "platform/core/Engine.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/web/WebStorage.h"
+
+namespace sk {
+namespace {
+
+constexpr const char* kAssets = "/assets";          // the packed assets
+constexpr const char* kData = "/skitter";            // kept in the browser's storage
+constexpr const char* kReport = "/tmp/report.jsonl";  // copied line by line into the page
+
+// The page's query as command-line words, only for the options a visitor may set: a flag with a
+// true value ("autoplay=1"), else "--name value". The option parser checks the values.
+EM_JS(char*, sk_query_words, (), {
+    var allowed = ["autoplay", "levels", "count", "seed", "weapon", "player", "scene", "fixed-dt"];
+    var flags = ["autoplay"];
+    var words = [];
+    new URLSearchParams(location.search).forEach(function(value, name) {
+        if (allowed.indexOf(name) < 0) {
+            console.warn("skitter: ignoring the URL parameter " + name);
+            return;
+        }
+        if (flags.indexOf(name) >= 0) {
+            if (value !== "0" && value !== "false") words.push("--" + name);
+        } else {
+            words.push("--" + name, value);
+        }
+    });
+    var text = words.join("\n");
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+// The first frame's time since the page began loading, and the frame rate over the last seconds.
+EM_JS(void, sk_page_stats, (double firstFrameMs, double fps), {
+    var el = document.getElementById("stats");
+    if (el) el.textContent = "first-frame-ms " + firstFrameMs.toFixed(0) + " fps " + fps.toFixed(1);
+});
+
+EM_JS(void, sk_page_status, (const char* text), {
+    var s = UTF8ToString(text);
+    console.log("skitter: " + s);
+    var el = document.getElementById("status");
+    if (el) el.textContent = s;
+});
+
+// A phone's browser may drop a page it has hidden: save when the page is hidden or left.
+EM_JS(void, sk_save_when_hidden, (), {
+    var save = function() { Module._skitter_save_now(); };
+    document.addEventListener("visibilitychange", function() {
+        if (document.visibilityState === "hidden") save();
+    });
+    addEventListener("pagehide", save);
+});
+
+std::vector<std::string> QueryWords() {
+    char* raw = sk_query_words();
+    std::vector<std::string> words;
+    std::string current;
+    for (const char* c = raw; *c; ++c) {
+        if (*c == '\n') {
+            words.push_back(current);
+            current.clear();
+        } else {
+            current += *c;
+        }
+    }
+    if (*raw) words.push_back(current);
+    std::free(raw);
+    return words;
+}
+
+struct Page {
+    AppOptions options;
+    std::unique_ptr<AutoplayRun> bot;
+    std::unique_ptr<Runtime> game;
+    std::unique_ptr<ReportTail> report;
+    bool started = false;
+    double firstFrame = 0;  // ms since the page began loading
+    double windowStart = 0;
+    int windowFrames = 0;
+};
+
+Page& page() {
+    static Page p;
+    return p;
+}
+
+void Stop(int code) {
+    emscripten_cancel_main_loop();
+    sk_page_status(("exit " + std::to_string(code)).c_str());
+}
+
+bool StartGame(Page& p) {
+    p.started = true;
+    PlayerPrefs::SetSavedHook(WebStorage::Flush);
+    if (p.options.autoplay) {
+        p.report = std::make_unique<ReportTail>(p.options.report);
+        p.bot = std::make_unique<AutoplayRun>(p.options);
+        if (!p.bot->Start()) return false;
+    } else {
+        p.game = std::make_unique<Runtime>(p.options);
+        if (!p.game->Start()) {
+            std::fprintf(stderr, "skitter: scene \"%s\" could not be loaded\n", p.options.scene.c_str());
+            return false;
+        }
+    }
+    sk_page_status("running");
+    return true;
+}
+
+void CountFrame(Page& p) {
+    double now = emscripten_get_now();
+    if (p.firstFrame == 0) {
+        p.firstFrame = now;
+        p.windowStart = now;
+        sk_page_stats(p.firstFrame, 0);
+        return;
+    }
+    ++p.windowFrames;
+    if (now - p.windowStart >= 2000) {
+        sk_page_stats(p.firstFrame, p.windowFrames * 1000.0 / (now - p.windowStart));
+        p.windowStart = now;
+        p.windowFrames = 0;
+    }
+}
+
+void Frame() {
+    Page& p = page();
+    if (!p.started) {
+        if (!WebStorage::ready()) return;  // the saved progress is still coming in
+        if (!StartGame(p)) Stop(1);
+        return;
+    }
+    if (p.bot) {
+        bool more = p.bot->Frame();
+        if (!more) {
+            int code = p.bot->Finish();
+            p.report->Forward();
+            Stop(code);
+            return;
+        }
+        p.report->Forward();
+    } else {
+        p.game->Frame();
+        if (Engine::quitRequested()) Stop(Engine::exitCode());
+    }
+    CountFrame(p);
+}
+
+}  // namespace
+}  // namespace sk
+
+extern "C" EMSCRIPTEN_KEEPALIVE void skitter_save_now() {
+    if (sk::page().started) sk::PlayerPrefs::Save();
+}
+
+int main() {
+    using namespace sk;
+    std::vector<std::string> words = QueryWords();
+    std::vector<char*> argv{const_cast<char*>("skitter")};
+    for (auto& w : words) argv.push_back(w.data());
+    Page& p = page();
+    std::string error;
+    if (!AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), p.options, error)) {
+        std::fprintf(stderr, "skitter: %s\n", error.c_str());
+        sk_page_status(("bad URL parameters: " + error).c_str());
+        return 2;
+    }
+    p.options.assetsDir = kAssets;
+    p.options.dataDir = kData;
+    if (p.options.autoplay) p.options.report = kReport;
+    WebStorage::Mount(kData);
+    sk_save_when_hidden();
+    sk_page_status("loading");
+    // 0: the browser's own frame rate (requestAnimationFrame); main returns at once.
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
