@@ -97,6 +97,9 @@ public:
     }
 
     bool allWon() const { return !failed_ && lost_ == 0; }
+    bool reportOpen() const { return options_.report.empty() || report_.is_open(); }
+    bool reportWritten() const { return options_.report.empty() || report_.good(); }
+    int gamesDone() const { return gamesDone_; }
     bool failed() const { return failed_; }
 
     // Coins arrive after the payout; the report line is written once the game is left.
@@ -338,13 +341,33 @@ int RunAutoplay(const AppOptions& options) {
         return 1;
     }
     Bot bot(input, options);
-    const long maxFrames = options.frames > 0 ? options.frames : 60L * 60 * 60;  // an hour of frames
-    for (long frame = 0; frame < maxFrames && !Engine::quitRequested(); ++frame) {
-        if (!bot.Step()) break;
+    if (!bot.reportOpen()) {
+        std::fprintf(stderr, "autoplay: cannot write the report \"%s\"\n", options.report.c_str());
+        return 1;
+    }
+    // A run with an end of its own (a count or a level range) is bounded only by --frames and
+    // the bot's per-level timeout; an open-ended one stops after an hour of frames.
+    const bool openEnded = options.count == 0 && options.levelTo == 0;
+    const long maxFrames = options.frames > 0 ? options.frames : (openEnded ? 60L * 60 * 60 : 0);
+    bool stepping = true;
+    for (long frame = 0; (maxFrames == 0 || frame < maxFrames) && !Engine::quitRequested(); ++frame) {
+        if (!(stepping = bot.Step())) break;
         runtime.Frame();
     }
     bot.FlushReport();
     PlayerPrefs::Save();
+    if (Engine::exitCode() != 0) {
+        std::fprintf(stderr, "autoplay: the game stopped with exit code %d\n", Engine::exitCode());
+        return Engine::exitCode();
+    }
+    if (!bot.reportWritten()) {
+        std::fprintf(stderr, "autoplay: writing the report \"%s\" failed\n", options.report.c_str());
+        return 1;
+    }
+    if (stepping && !openEnded) {
+        std::fprintf(stderr, "autoplay: stopped at the frame limit after %d games\n", bot.gamesDone());
+        return 1;
+    }
     return bot.allWon() && !bot.failed() ? 0 : 1;
 }
 

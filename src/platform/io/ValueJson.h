@@ -24,6 +24,11 @@ struct ValueReader {
     bool ReadRecord(const Json& j, const ClassInfo& info, void* dst, const std::string& fieldPath) const;
 };
 
+// Member `key` of `j` into `out` when it has out's type; when absent (or `j` is not an object)
+// `out` keeps its value. False only when the member is there with another type.
+bool ReadMember(const Json& j, const char* key, std::string& out);
+bool ReadMember(const Json& j, const char* key, bool& out);
+
 // An asset's JSON file, parsed; nothing, with the line logged, when it cannot be read or parsed.
 std::optional<Json> LoadJsonFile(const std::string& file, const char* assetType);
 

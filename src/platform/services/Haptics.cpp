@@ -13,6 +13,7 @@ std::vector<float> gRecorded;
 
 void Haptics::Pulse(float intensity) {
     if (PlayerPrefs::GetInt("Haptics", 1) != 1) return;
+    if (gRecorded.size() == KEPT_PULSES) gRecorded.erase(gRecorded.begin());
     gRecorded.push_back(intensity);
 #ifndef NDEBUG
     Debug::Log("Haptics: pulse " + Str(intensity));
