@@ -101,11 +101,17 @@ protected:
     void StartAttack();
     Rigidbody* body() const;
 
+    // How far below where it started a living creature counts as out of the room.
+    static constexpr float FALL_OUT_DEPTH = 10.0f;
+
 private:
     bool ArriveAtPoint();
     void SplitCopy();
+    // A creature that fell through the room could never be reached: it is put back where it started.
+    void ReturnIfFallenOut();
 
     CoroutineHandle attackRoutine_;
+    Vector3 startPosition_;
 };
 
 }  // namespace sk

@@ -128,6 +128,7 @@ private:
     bool SetUpLevel();
     // A level that cannot be set up ends the game instead of running half-built.
     void StopGame();
+    bool levelLeft_ = false;  // NextLevel has run in this scene
 };
 
 }  // namespace sk

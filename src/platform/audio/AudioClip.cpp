@@ -11,6 +11,8 @@ namespace sk {
 namespace {
 
 [[maybe_unused]] const bool registered = [] {
+    // A missing or broken sound leaves the game silent for that clip, never stopped.
+    Resources::MarkOptional(typeid(AudioClip));
     Resources::RegisterLoader(typeid(AudioClip), {".wav"}, [](const std::string& file, const std::string& path) {
         auto bytes = Resources::ReadFile(file);
         if (!bytes) {

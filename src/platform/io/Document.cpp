@@ -197,6 +197,9 @@ private:
         reader.report = [&](const std::string& field, const std::string& msg) {
             Error(p.objectPath, typeName + "." + field, msg);
         };
+        reader.degrade = [&](const std::string& field, const std::string& msg) {
+            Debug::LogError(Concat(label_, ": ", p.objectPath, ": ", typeName, ".", field, ": ", msg));
+        };
         reader.resolveRef = [&](const Json& v, const TypeDesc& type, std::string& err) {
             return Resolve(v, type, err);
         };

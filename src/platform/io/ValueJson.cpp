@@ -278,6 +278,11 @@ bool ValueReader::Read(const Json& j, const TypeDesc& type, void* dst, const std
             else if (j.is_object() && j.contains("asset") && j["asset"].is_string()) p = j["asset"].get<std::string>();
             else return fail("a resource path");
             std::shared_ptr<void> a = Resources::LoadAsset(type.type, p);
+            if (!a && degrade && Resources::IsOptional(type.type)) {
+                degrade(path, Concat("cannot load \"", p, "\"; going on without it"));
+                type.setAsset(dst, nullptr);
+                return true;
+            }
             if (!a) {
                 report(path, Concat("cannot load \"", p, "\""));
                 return false;

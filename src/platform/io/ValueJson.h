@@ -18,6 +18,9 @@ struct ValueReader {
     bool unknownMembersAreErrors = false;
     // Reports one problem: the field path inside the value and the message.
     std::function<void(const std::string& fieldPath, const std::string& message)> report;
+    // Reports an optional asset that could not be loaded (the field stays empty); when unset,
+    // that is reported as any other problem.
+    std::function<void(const std::string& fieldPath, const std::string& message)> degrade;
 
     // False when the value could not be read (reported); the destination keeps what it had.
     bool Read(const Json& j, const TypeDesc& type, void* dst, const std::string& fieldPath) const;

@@ -39,8 +39,8 @@ TEST(AnalyticsLog, ALongRunKeepsEveryLineButOnlyTheLatestRecords) {
     for (int i = 0; i < 5000; ++i) log.Write({"app-events", "game_start", {{"n", i}}, std::nullopt, std::nullopt});
     auto kept = log.records();
     ASSERT_EQ(kept.size(), AnalyticsLog::KEPT_RECORDS);
-    EXPECT_EQ(std::get<int>(kept.back().params.at("n")), 4999);
-    EXPECT_EQ(std::get<int>(kept.front().params.at("n")), static_cast<int>(5000 - AnalyticsLog::KEPT_RECORDS));
+    EXPECT_EQ(std::get<int>(kept.back().params[0].second), 4999);
+    EXPECT_EQ(std::get<int>(kept.front().params[0].second), static_cast<int>(5000 - AnalyticsLog::KEPT_RECORDS));
     std::ifstream in(dir + "/analytics.jsonl");
     int lines = 0;
     for (std::string line; std::getline(in, line);) ++lines;
