@@ -87,6 +87,8 @@ public:
     void GameOver();
     void AddLevel();
     void NextLevel();
+    // True once NextLevel has run: the level is over and its payout taken.
+    bool levelLeft() const { return levelLeft_; }
     void ReloadLevel();
     void ShowSettings();
     void GoToShopScene();

@@ -8,6 +8,7 @@
 #include "creatures/Region.h"
 #include "level/PlaySceneFixture.h"
 #include "ui/PlayUI.h"
+#include "ui/SettlementPanel.h"
 #include "ui/ShopPanel.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -63,6 +64,24 @@ TEST_F(GameManagerTest, RewardLevelIsOfferedOnceBeforeItsOrdinaryLevel) {
 
     gm->NextLevel();
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 6);
+}
+
+TEST_F(GameManagerTest, ThePayoutButtonPressedTwiceBeforeTheReloadPaysAndAdvancesOnce) {
+    UseConfig(ConfigText({{"levels", Levels(10)}, {"insertLevels", R"([{"id": 50, "levelId": 1, "level": 5}])"}}));
+    PlayerPrefs::SetInt("Level", 5);
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(gm->playUI && gm->playUI->settlementPanel);
+    SettlementPanel* panel = gm->playUI->settlementPanel.get();
+    panel->money = 40;
+    int before = G::dc.GetMoney();
+    for (int press = 0; press < 2; ++press) {
+        panel->AddMoney();
+        gm->NextLevel();
+    }
+    EXPECT_EQ(G::dc.GetMoney(), before + 40);
+    EXPECT_EQ(PlayerPrefs::GetInt("reward_level5"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 5) << "the ordinary level 5 comes next, not level 6";
 }
 
 TEST_F(GameManagerTest, RetryLeavesTheRewardLevelOnOffer) {

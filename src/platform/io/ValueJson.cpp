@@ -402,7 +402,7 @@ bool ReadMemberAs(const Json& j, const char* key, T& out, IsType is) {
     if (!j.is_object()) return true;
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!(it->*is)()) return false;
+    if (!((*it).*is)()) return false;
     out = it->template get<T>();
     return true;
 }
