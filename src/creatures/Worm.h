@@ -25,6 +25,9 @@ class Rigidbody;
 // (self, animator, index, foundTime, isRegular, vertigoTime, vertigoV3) start afresh in the copy.
 class Worm : public Behaviour {
 public:
+    // How far below where it started a living creature counts as out of the room.
+    static constexpr float FALL_OUT_DEPTH = 10.0f;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -100,9 +103,6 @@ protected:
     void TurnToTarget();
     void StartAttack();
     Rigidbody* body() const;
-
-    // How far below where it started a living creature counts as out of the room.
-    static constexpr float FALL_OUT_DEPTH = 10.0f;
 
 private:
     bool ArriveAtPoint();
