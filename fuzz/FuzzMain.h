@@ -1,5 +1,7 @@
 #pragma once
 // The body of every fuzz target: one engine for the process, the log muted, one loader.
+#include <cstdlib>
+
 #include "Loaders.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -10,6 +12,7 @@
         static const bool ready = [] {                                            \
             sk::Debug::SetEcho(false);                                            \
             sk::Engine::Init();                                                   \
+            std::atexit([] { sk::Engine::Shutdown(); });                          \
             sk::Resources::SetRoot(SKITTER_SOURCE_DIR "/assets");                 \
             return true;                                                          \
         }();                                                                      \

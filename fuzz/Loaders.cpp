@@ -13,6 +13,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/World.h"
 #include "platform/io/Document.h"
@@ -104,6 +105,9 @@ void Document(const uint8_t* data, size_t size) {
     Scene* scene = World::CreateScene("Fuzz", true);
     sk::Document::LoadText(Text(data, size), "fuzz.json", scene);
     World::UnloadScene(scene);
+    // Objects a document kept across scene loads (a level controller, an audio manager) go too.
+    Engine::Shutdown();
+    Engine::Init();
 }
 
 void Config(const uint8_t* data, size_t size) {
