@@ -1,5 +1,6 @@
 #include "data/DataCenter.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "data/DataManager.h"
@@ -30,7 +31,7 @@ bool DataCenter::HasEnoughItems(const std::string& itemKey, int targetAmount) co
 bool DataCenter::UseItem(const std::string& itemKey, int amount) {
     int held = GetItemAmount(itemKey);
     if (held < amount) return false;
-    items[itemKey] = Mathf::SaturatingAdd(held, amount == INT_MIN ? INT_MAX : -amount);
+    items[itemKey] = static_cast<int>(std::clamp<long long>(static_cast<long long>(held) - amount, INT_MIN, INT_MAX));
     return true;
 }
 

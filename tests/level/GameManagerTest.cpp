@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "creatures/Region.h"
@@ -82,6 +83,16 @@ TEST_F(GameManagerTest, ThePayoutButtonPressedTwiceBeforeTheReloadPaysAndAdvance
     EXPECT_EQ(G::dc.GetMoney(), before + 40);
     EXPECT_EQ(PlayerPrefs::GetInt("reward_level5"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 5) << "the ordinary level 5 comes next, not level 6";
+}
+
+TEST_F(GameManagerTest, TheSavedLevelNeverGoesDownPastItsMaximum) {
+    UseConfig(ConfigText({{"levels", Levels(3)}}));
+    PlayerPrefs::SetInt("Level", INT_MAX);
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
+    gm->curLevel = INT_MAX;
+    gm->AddLevel();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), INT_MAX);
 }
 
 TEST_F(GameManagerTest, RetryLeavesTheRewardLevelOnOffer) {
