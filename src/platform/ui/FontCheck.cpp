@@ -30,6 +30,26 @@ bool Fail(std::string& why, std::string message) {
     return false;
 }
 
+// Format 4: the reader's binary search trusts the search fields, and each segment's offset into
+// the glyph ids must stay inside the subtable.
+bool CheckSegments(const Reader& r, uint64_t at, uint64_t length, std::string& why) {
+    uint32_t twice = r.U16(at + 6), segments = twice / 2;
+    if (segments == 0 || 16 + 8ull * segments > length) return Fail(why, "character map format 4 has more segments than bytes");
+    uint32_t power = 1, log = 0;
+    while (power * 2 <= segments) power *= 2, ++log;
+    if (r.U16(at + 8) != 2 * power || r.U16(at + 10) != log || r.U16(at + 12) != twice - 2 * power)
+        return Fail(why, "character map format 4 has inconsistent search fields");
+    for (uint32_t i = 0; i < segments; ++i) {
+        uint32_t end = r.U16(at + 14 + 2 * i), start = r.U16(at + 16 + twice + 2 * i);
+        uint64_t rangeAt = 16 + 3ull * twice + 2 * i;
+        uint32_t rangeOffset = r.U16(at + rangeAt);
+        if (rangeOffset == 0 || start > end) continue;
+        if (rangeAt + rangeOffset + 2ull * (end - start) + 2 > length)
+            return Fail(why, Concat("character map format 4 segment ", i, " points outside its table"));
+    }
+    return true;
+}
+
 bool CheckCmap(const Reader& r, Table t, std::string& why) {
     if (t.length < 4) return Fail(why, "the character map is cut short");
     uint32_t count = r.U16(t.offset + 2);
@@ -42,8 +62,7 @@ bool CheckCmap(const Reader& r, Table t, std::string& why) {
         uint64_t length = format >= 8 ? r.U32(at + 4) : r.U16(at + 2);
         if (sub + length > t.length) return Fail(why, Concat("character map format ", format, " is cut short"));
         if (format == 4) {
-            uint64_t segments = r.U16(at + 6) / 2;
-            if (16 + 8 * segments > length) return Fail(why, "character map format 4 has more segments than bytes");
+            if (!CheckSegments(r, at, length, why)) return false;
         } else if (format == 12 || format == 13) {
             if (16 + 12ull * r.U32(at + 12) > length) return Fail(why, "character map format 12 is cut short");
         } else if (format == 6) {
@@ -98,7 +117,7 @@ bool CheckFontFile(std::string_view bytes, std::string& why) {
         Table t{r.U32(at + 8), r.U32(at + 12)};
         std::string tag = r.Tag(at);
         if (!r.Has(t.offset, t.length)) return Fail(why, Concat("table \"", tag, "\" lies beyond the end of the file"));
-        tables[tag] = t;
+        tables.emplace(tag, t);  // the reader takes the first table of a name
     }
     for (const char* needed : {"cmap", "head", "hhea", "hmtx", "maxp"})
         if (!tables.contains(needed)) return Fail(why, Concat("table \"", needed, "\" is missing"));
