@@ -81,8 +81,8 @@ bool CheckGlyphs(const Reader& r, const std::map<std::string, Table>& tables, st
     uint32_t metrics = r.U16(hhea.offset + 34);
     if (glyphs == 0 || metrics == 0 || metrics > glyphs) return Fail(why, "the glyph counts do not agree");
     if (4ull * metrics + 2ull * (glyphs - metrics) > hmtx.length) return Fail(why, "the glyph metrics are cut short");
-    if (tables.contains("CFF ")) return true;
-    if (!tables.contains("glyf") || !tables.contains("loca")) return Fail(why, "it has no glyph outlines");
+    // Only TrueType outlines: the reader's CFF parser stops the process on a malformed table.
+    if (!tables.contains("glyf") || !tables.contains("loca")) return Fail(why, "it has no TrueType glyph outlines");
     Table glyf = tables.at("glyf"), loca = tables.at("loca");
     bool longOffsets = r.U16(head.offset + 50) != 0;
     uint64_t entry = longOffsets ? 4 : 2;
