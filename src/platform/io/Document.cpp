@@ -35,23 +35,22 @@ public:
     Builder(std::string label, Scene* scene) : label_(std::move(label)), scene_(scene) {}
 
     bool Build(const Json& doc, std::vector<GameObject*>& roots) {
-        const Json* list = nullptr;
-        Json single = Json::array();
+        // Pointers, not a copy: copying a deeply nested document recurses as deep as it goes.
+        std::vector<const Json*> list;
         if (doc.is_object() && doc.contains("objects")) {
-            list = &doc["objects"];
-            if (!list->is_array()) {
+            if (!doc["objects"].is_array()) {
                 Error("", "", "\"objects\" must be an array");
                 return false;
             }
+            for (const Json& o : doc["objects"]) list.push_back(&o);
         } else if (doc.is_object()) {
-            single.push_back(doc);
-            list = &single;
+            list.push_back(&doc);
         } else {
             Error("", "", "a document must be an object");
             return false;
         }
-        for (const Json& o : *list) {
-            GameObject* g = BuildObject(o, nullptr, "", 0);
+        for (const Json* o : list) {
+            GameObject* g = BuildObject(*o, nullptr, "", 0);
             if (g) roots.push_back(g);
         }
         for (auto& p : pending_) ApplyFields(p);
