@@ -2,8 +2,9 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 300
 
-.PHONY: play test build bench configure
+.PHONY: play test build bench configure fuzz
 
 configure:
 	@scripts/bootstrap
@@ -41,3 +42,9 @@ serve-web: web
 
 test-web: web
 	@python3 tests/e2e/web_bot.py $(WEB_OUT)
+# Every fuzz target for FUZZ_SECONDS (clang's libFuzzer with address and undefined-behaviour checks).
+fuzz:
+	@scripts/bootstrap
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@scripts/fuzz build/fuzz $(FUZZ_SECONDS)

@@ -71,7 +71,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         } else if (a == "--fixed-dt") {
             float f;
             if (!value(v)) return false;
-            if (!ParseFloat(v, f) || f <= 0.0f || f > 1.0f) {
+            if (!ParseFloat(v, f) || !(f > 0.0f && f <= 1.0f)) {  // also refuses nan
                 error = Concat("bad value for --fixed-dt: ", v);
                 return false;
             }

@@ -114,6 +114,9 @@ public:
     }
 
     bool allWon() const { return !failed_ && lost_ == 0; }
+    bool reportOpen() const { return options_.report.empty() || report_.is_open(); }
+    bool reportWritten() const { return options_.report.empty() || report_.good(); }
+    int gamesDone() const { return gamesDone_; }
     bool failed() const { return failed_; }
 
     // Coins arrive after the payout; the report line is written once the game is left.
@@ -415,10 +418,17 @@ struct AutoplayRun::Impl {
     Runtime runtime;
     ScriptedInput* input = nullptr;
     std::unique_ptr<Bot> bot;
+    // A run with an end of its own (a count or a level range) is bounded only by --frames and
+    // the bot's per-level timeout; an open-ended one stops after an hour of frames.
+    bool openEnded;
+    long maxFrames;  // 0: no limit
     long frame = 0;
-    long maxFrames;
+    bool stepping = true;
     explicit Impl(const AppOptions& o)
-        : options(o), runtime(options), maxFrames(o.frames > 0 ? o.frames : 60L * 60 * 60) {}  // an hour of frames
+        : options(o),
+          runtime(options),
+          openEnded(o.count == 0 && o.levelTo == 0),
+          maxFrames(o.frames > 0 ? o.frames : (openEnded ? 60L * 60 * 60 : 0)) {}
 };
 
 AutoplayRun::AutoplayRun(const AppOptions& options) : impl_(std::make_unique<Impl>(options)) {
@@ -435,23 +445,42 @@ bool AutoplayRun::Start() {
         return false;
     }
     impl_->bot = std::make_unique<Bot>(impl_->input, impl_->options);
+    if (!impl_->bot->reportOpen()) {
+        std::fprintf(stderr, "autoplay: cannot write the report \"%s\"\n", impl_->options.report.c_str());
+        impl_->bot.reset();
+        return false;
+    }
     return true;
 }
 
 bool AutoplayRun::Frame() {
-    if (!impl_->bot || impl_->frame >= impl_->maxFrames || Engine::quitRequested()) return false;
-    if (!impl_->bot->Step()) return false;
-    impl_->runtime.Frame();
-    ++impl_->frame;
+    Impl& r = *impl_;
+    if (!r.bot || (r.maxFrames > 0 && r.frame >= r.maxFrames) || Engine::quitRequested()) return false;
+    if (!(r.stepping = r.bot->Step())) return false;
+    r.runtime.Frame();
+    ++r.frame;
     return true;
 }
 
 int AutoplayRun::Finish() {
-    if (!impl_->bot) return 1;
-    impl_->bot->FlushReport();
+    Impl& r = *impl_;
+    if (!r.bot) return 1;
+    r.bot->FlushReport();
     PlayerPrefs::Save();
-    if (!impl_->options.screenshot.empty() && !impl_->runtime.SaveScreenshot(impl_->options.screenshot)) return 1;
-    return impl_->bot->allWon() && !impl_->bot->failed() ? 0 : 1;
+    if (Engine::exitCode() != 0) {
+        std::fprintf(stderr, "autoplay: the game stopped with exit code %d\n", Engine::exitCode());
+        return Engine::exitCode();
+    }
+    if (!r.bot->reportWritten()) {
+        std::fprintf(stderr, "autoplay: writing the report \"%s\" failed\n", r.options.report.c_str());
+        return 1;
+    }
+    if (r.stepping && !r.openEnded) {
+        std::fprintf(stderr, "autoplay: stopped at the frame limit after %d games\n", r.bot->gamesDone());
+        return 1;
+    }
+    if (!r.options.screenshot.empty() && !r.runtime.SaveScreenshot(r.options.screenshot)) return 1;
+    return r.bot->allWon() && !r.bot->failed() ? 0 : 1;
 }
 
 int RunAutoplay(const AppOptions& options) {

@@ -209,15 +209,24 @@ Coroutine CameraFollow::BackOff2(int count, float t) {
 
 Coroutine CameraFollow::GoToPositionAndRotation(Ref<Transform> target) {
     Ref<Transform> root = cameraRoot;
+    if (!root) co_return;
     Vector3 startPos = root->position();
     Quaternion startRot = root->rotation();
+    Vector3 endPos = target ? target->position() : startPos;
+    Quaternion endRot = target ? target->rotation() : startRot;
     float remaining = 1;
     while (remaining > 0) {
         remaining -= Time::deltaTime();
-        if (!target || !root) co_return;
+        if (!root) co_return;
+        // A view destroyed mid-flight: the flight ends at its last pose and the level still
+        // reaches Check, instead of waiting in CameraMove for good.
+        if (target) {
+            endPos = target->position();
+            endRot = target->rotation();
+        }
         float f = 1 - remaining;
-        root->SetPosition(Vector3::Lerp(startPos, target->position(), f));
-        root->SetRotation(Quaternion::Lerp(startRot, target->rotation(), f));
+        root->SetPosition(Vector3::Lerp(startPos, endPos, f));
+        root->SetRotation(Quaternion::Lerp(startRot, endRot, f));
         co_await NextFrame();
     }
     GameManager* gm = GameManager::instance;

@@ -60,7 +60,9 @@ std::vector<Ref<GameObject>> SpiderPath::GetPlanePathNode() {
         if (!node || node->pathNodeType != PathNodeType::Plane) continue;
         std::vector<Ref<GameObject>> points;
         for (Transform* child : root->transform()->children())
-            if (!child->gameObject()->CompareTag(Tag::WORM)) points.emplace_back(child->gameObject());
+            // Creatures, living or dead, are not points: a corpse goes away a few seconds later.
+            if (!child->gameObject()->CompareTag(Tag::WORM) && !child->gameObject()->CompareTag(Tag::DEATH_WORM))
+                points.emplace_back(child->gameObject());
         return points;
     }
     return {};

@@ -112,13 +112,25 @@ void Worm::Start() {
     }
     if (isAct) Walk();
     else wormState = WormState::Vertigo;
+    startPosition_ = transform()->position();
 }
 
 void Worm::Update() {
+    ReturnIfFallenOut();
     if (!WalkPath()) return;
     CheckFound();
     CountAttackTime();
     TurnOnDisplay();
+}
+
+void Worm::ReturnIfFallenOut() {
+    if (wormState == WormState::Death || transform()->position().y > startPosition_.y - FALL_OUT_DEPTH) return;
+    Debug::LogWarning(Concat("Worm '", gameObject()->name(), "' fell out of the room; put back where it started"));
+    transform()->SetPosition(startPosition_);
+    if (Rigidbody* rb = body()) {
+        rb->SetVelocity(Vector3::zero);
+        rb->SetAngularVelocity(Vector3::zero);
+    }
 }
 
 // ---- states ----

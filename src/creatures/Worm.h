@@ -25,6 +25,9 @@ class Rigidbody;
 // (self, animator, index, foundTime, isRegular, vertigoTime, vertigoV3) start afresh in the copy.
 class Worm : public Behaviour {
 public:
+    // How far below where it started a living creature counts as out of the room.
+    static constexpr float FALL_OUT_DEPTH = 10.0f;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -104,8 +107,11 @@ protected:
 private:
     bool ArriveAtPoint();
     void SplitCopy();
+    // A creature that fell through the room could never be reached: it is put back where it started.
+    void ReturnIfFallenOut();
 
     CoroutineHandle attackRoutine_;
+    Vector3 startPosition_;
 };
 
 }  // namespace sk

@@ -1,5 +1,8 @@
 #include "data/DataCenter.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "data/DataManager.h"
 #include "data/G.h"
 #include "data/TransformDictionary.h"
@@ -7,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/io/JsonUtility.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/math/Mathf.h"
 
 namespace sk {
 
@@ -27,11 +31,13 @@ bool DataCenter::HasEnoughItems(const std::string& itemKey, int targetAmount) co
 bool DataCenter::UseItem(const std::string& itemKey, int amount) {
     int held = GetItemAmount(itemKey);
     if (held < amount) return false;
-    items[itemKey] = held - amount;
+    items[itemKey] = static_cast<int>(std::clamp<long long>(static_cast<long long>(held) - amount, INT_MIN, INT_MAX));
     return true;
 }
 
-void DataCenter::AddItem(const std::string& itemKey, int amount) { items[itemKey] = GetItemAmount(itemKey) + amount; }
+void DataCenter::AddItem(const std::string& itemKey, int amount) {
+    items[itemKey] = Mathf::SaturatingAdd(GetItemAmount(itemKey), amount);
+}
 
 bool DataCenter::HasEnoughMoney(int amount) const { return HasEnoughItems(G::MONEY, amount); }
 int DataCenter::GetMoney() const { return GetItemAmount(G::MONEY); }

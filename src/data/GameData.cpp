@@ -116,11 +116,16 @@ struct AdsConfigArrays {
     MemberSeen retryAdSeq;
 };
 
+struct UserControlArrays {
+    MemberSeen shopGain;
+};
+
 // The arrays that Init walks.
 struct GameDataArrays {
     MemberSeen levels;
     MemberSeen insertLevels;
     AdsConfigArrays adsConfig;
+    UserControlArrays userControl;
     MemberSeen armsDatas;
     MemberSeen unlockDatas;
     MemberSeen wormManualDatas;
@@ -134,10 +139,13 @@ SK_RECORD(MemberSeen) { r.info().readJson = &ReadMemberSeen; }
 
 SK_RECORD(AdsConfigArrays) { r.Field("retryAdSeq", &AdsConfigArrays::retryAdSeq); }
 
+SK_RECORD(UserControlArrays) { r.Field("shopGain", &UserControlArrays::shopGain); }
+
 SK_RECORD(GameDataArrays) {
     r.Field("levels", &GameDataArrays::levels);
     r.Field("insertLevels", &GameDataArrays::insertLevels);
     r.Field("adsConfig", &GameDataArrays::adsConfig);
+    r.Field("userControl", &GameDataArrays::userControl);
     r.Field("armsDatas", &GameDataArrays::armsDatas);
     r.Field("unlockDatas", &GameDataArrays::unlockDatas);
     r.Field("wormManualDatas", &GameDataArrays::wormManualDatas);
@@ -152,6 +160,7 @@ std::string GameData::MissingMember(std::string_view text) {
         {"levels", seen.levels.seen},
         {"insertLevels", seen.insertLevels.seen},
         {"adsConfig.retryAdSeq", seen.adsConfig.retryAdSeq.seen},
+        {"userControl.shopGain", seen.userControl.shopGain.seen},
         {"armsDatas", seen.armsDatas.seen},
         {"unlockDatas", seen.unlockDatas.seen},
         {"wormManualDatas", seen.wormManualDatas.seen},

@@ -105,6 +105,8 @@ std::optional<std::array<float, 2>> UnlockManager::GetCurLevelUnlockProgress(int
         Debug::Log("没获取倒解锁进度");
         return std::nullopt;
     }
+    // An entry that needs no levels is reached at once: its bar is full.
+    if (list[i]->needLevel <= 0) return std::array<float, 2>{1.0f, 1.0f};
     float n = static_cast<float>(list[i]->needLevel);
     int p = i == 0 ? 0 : list[i - 1]->level;
     // Counted from level 1 while no earlier level-track unlock lies behind.

@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "player/AudioManager.h"
 #include "player/Player.h"
@@ -270,9 +271,12 @@ void GameManager::Fail() {
 
 void GameManager::GameOver() { gp = GamePhase::GameOver; }
 
-void GameManager::AddLevel() { PlayerPrefs::SetInt(G::LEVEL, curLevel + 1); }
+void GameManager::AddLevel() { PlayerPrefs::SetInt(G::LEVEL, Mathf::SaturatingAdd(curLevel, 1)); }
 
 void GameManager::NextLevel() {
+    // A second press before the reload would pay and advance again.
+    if (levelLeft_) return;
+    levelLeft_ = true;
     Tap();
     int saved = PlayerPrefs::GetInt(G::LEVEL, 1);
     std::string rewardKey = Concat(G::REWARD_LEVEL, saved);

@@ -91,6 +91,8 @@ public:
     void GameOver();
     void AddLevel();
     void NextLevel();
+    // True once NextLevel has run: the level is over and its payout taken.
+    bool levelLeft() const { return levelLeft_; }
     void ReloadLevel();
     void ShowSettings();
     void GoToShopScene();
@@ -137,6 +139,7 @@ private:
     bool SetUpLevel();
     // A level that cannot be set up ends the game instead of running half-built.
     void StopGame();
+    bool levelLeft_ = false;  // NextLevel has run in this scene
 };
 
 }  // namespace sk

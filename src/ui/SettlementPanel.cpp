@@ -65,7 +65,9 @@ void SettlementPanel::HideVictoryPanel() {
 }
 
 void SettlementPanel::AddMoney() {
-    if (GameManager::instance) GameManager::instance->AddMoney(static_cast<int>(money));
+    // The payout button also leaves the level: a second press before the reload pays nothing.
+    if (GameManager::instance && !GameManager::instance->levelLeft())
+        GameManager::instance->AddMoney(static_cast<int>(money));
 }
 
 void SettlementPanel::AdButtonMoney() {

@@ -159,6 +159,12 @@ TEST_F(PathNodeTest, FloorPathLookUpLeavesOutTheCreaturesOnIt) {
     EXPECT_EQ(floor[0].get(), node->transform()->GetChild(0)->gameObject());
     EXPECT_EQ(floor[1].get(), node->transform()->GetChild(1)->gameObject());
 
+    // A dead creature stays attached to the node until it is destroyed, but is no point.
+    Worm* corpse = node->transform()->GetChild(2)->GetComponent<Worm>();
+    ASSERT_NE(corpse, nullptr);
+    corpse->Death(false);
+    EXPECT_EQ(path->GetPlanePathNode().size(), 2u);
+
     node->pathNodeType = PathNodeType::Sky;
     EXPECT_TRUE(path->GetPlanePathNode().empty());
 }

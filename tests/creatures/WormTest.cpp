@@ -29,6 +29,21 @@ TEST_F(WormTest, NewCreatureStartsFromItsRecordDefaults) {
 }
 
 // In the hunt, Loop walks the points in order and wraps; Random draws from the whole path.
+TEST_F(WormTest, ACreatureThatFallsOutOfTheRoomIsPutBackWhereItStarted) {
+    GameObject* root = MakeNodeRoot("Floor", {{0, 1, 0}, {1, 1, 0}});
+    Worm* worm = MakeWorm(root, PathNodeMoveType::Loop, false);
+    Step();
+    worm->GetComponent<Rigidbody>()->SetUseGravity(true);  // nothing under it: it falls for ever
+    Debug::Capture capture;
+    float lowest = 1;
+    for (int frame = 0; frame < 300; ++frame) {
+        Step();
+        lowest = std::min(lowest, worm->transform()->position().y);
+    }
+    EXPECT_TRUE(capture.Contains("fell out of the room"));
+    EXPECT_GT(lowest, 1 - Worm::FALL_OUT_DEPTH - 1) << "brought back instead of falling on";
+}
+
 TEST_F(WormTest, PathOrderInPlayFollowsTheMoveType) {
     gm->gp = GamePhase::Play;
     Worm* loop = MakeWorm(MakeNodeRoot("LoopNode", kLine), PathNodeMoveType::Loop);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "data/ConfigText.h"
 #include "data/G.h"
 #include "data/TransformDictionary.h"
@@ -58,6 +60,24 @@ TEST_F(DataCenterTest, UseItemTakesOnlyWhatIsHeld) {
 }
 
 // An unreadable stored store would otherwise fail every Load for ever.
+TEST_F(DataCenterTest, AmountsHoldAtTheEndsOfTheRangeInsteadOfWrappingRound) {
+    DataCenter dc;
+    ASSERT_TRUE(dc.Load());
+    dc.AddMoney(2147483600);
+    dc.AddMoney(250);  // a win
+    EXPECT_EQ(dc.GetMoney(), INT_MAX);
+    dc.Save();
+    DataCenter reread;
+    ASSERT_TRUE(reread.Load());
+    EXPECT_EQ(reread.GetMoney(), INT_MAX) << "saved as the largest amount, not a negative one";
+    dc.AddMoney(INT_MIN);
+    dc.AddMoney(INT_MIN);
+    EXPECT_EQ(dc.GetMoney(), INT_MIN);
+    dc.AddMoney(INT_MAX);  // back to -1
+    EXPECT_TRUE(dc.UseItem(G::MONEY, INT_MIN));
+    EXPECT_EQ(dc.GetMoney(), INT_MAX);
+}
+
 TEST_F(DataCenterTest, UnreadableStoredItemsAreKeptAsideAndTheStoreStartsEmpty) {
     const char* stored[] = {
         "{\"keys\": [\"Money\"", R"({"keys":["Money","Money"],"values":[1,2]})", R"({"keys":["Money"],"values":[]})",

@@ -130,6 +130,10 @@ TEST_F(GameDataFileTest, UnusableConfigurationFailsTheLoadWithOneErrorNamingIt) 
         {"levels left out", ConfigText({{"levels", ""}}), "\"levels\" is missing"},
         {"retryAdSeq left out", ConfigText({{"adsConfig", R"({"interstitialLevel": 2})"}}), "\"adsConfig.retryAdSeq\""},
         {"sceneDatas left out", ConfigText({{"sceneDatas", ""}}), "\"sceneDatas\" is missing"},
+        {"shopGain left out", ConfigText({{"userControl", R"({"shopSpend": [10]})"}}), "\"userControl.shopGain\""},
+        {"userControl left out", ConfigText({{"userControl", ""}}), "\"userControl.shopGain\""},
+        {"beyond 32 bits", ConfigText({{"levels", R"([{"id": 1, "spiderCount": 1e10}])"}}), "levels[0].spiderCount"},
+        {"beyond 32 bits, integer", ConfigText({{"levels", R"([{"id": 4294967297}])"}}), "32-bit"},
         {"wrong type", ConfigText({{"levels", R"([{"id": "one"}])"}}), "levels[0].id"},
     };
     for (const Case& c : cases) {

@@ -67,6 +67,14 @@ TEST_F(UnlockManagerTest, ProgressCountsFromLevelOneWithoutAStartEntry) {
     EXPECT_FLOAT_EQ((*progress)[1], 1.01f);
 }
 
+TEST_F(UnlockManagerTest, AnEntryThatNeedsNoLevelsShowsAFullBar) {
+    UseConfig(R"([{"id": 20, "typeName": "armsDatas", "typeId": 1, "order": 1, "needLevel": 0}])");
+    auto progress = UnlockManager::GetCurLevelUnlockProgress(0);
+    ASSERT_TRUE(progress);
+    EXPECT_FLOAT_EQ((*progress)[0], 1);
+    EXPECT_FLOAT_EQ((*progress)[1], 1);
+}
+
 TEST_F(UnlockManagerTest, NextUnlockAheadOfALevel) {
     ASSERT_TRUE(UnlockManager::GetUnlockDataFromLevel(3));
     EXPECT_EQ(UnlockManager::GetUnlockDataFromLevel(3)->id, 20);

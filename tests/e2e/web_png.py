@@ -55,13 +55,14 @@ def average(rows, x, y, r=2):
 # What the menu of a level shows at 405 x 720, at places that do not move: (what, x, y, test).
 KNOWN_PIXELS = [
     ("HUD: the coin icon, gold", 40, 45, lambda r, g, b: r > 170 and 110 < g < 210 and b < 90),
-    ("HUD: the filled part of the progress bar, green", 100, 98, lambda r, g, b: g > r + 60 and g > b + 40),
-    ("HUD: the empty part of the progress bar, dark", 300, 98, lambda r, g, b: max(r, g, b) < 80),
+    ("HUD: the top bar's band, dark", 300, 60, lambda r, g, b: max(r, g, b) < 80),
     ("HUD: the START button, green", 140, 565, lambda r, g, b: g > r + 60 and g > b + 40),
     ("HUD: the manual button, purple", 350, 560, lambda r, g, b: b > g + 60 and r > g),
-    ("room: the floor, brown", 200, 350, lambda r, g, b: r > g > b and 120 < r < 230),
-    ("room: the carpet, red", 60, 450, lambda r, g, b: r > 130 and g < 90 and b < 90),
-    ("room: the window, pale blue", 100, 150, lambda r, g, b: b > r and b > 170),
+    ("HUD: the shop button, orange", 62, 555, lambda r, g, b: r > 200 and 100 < g < 200 and b < 90),
+    ("HUD: the banner, pale", 200, 700, lambda r, g, b: min(r, g, b) > 150),
+    ("room: the floor, brown", 200, 410, lambda r, g, b: r > g > b and 120 < r < 230),
+    ("room: the carpet, red", 150, 470, lambda r, g, b: r > 130 and g < 90 and b < 90),
+    ("room: the window, pale blue", 130, 250, lambda r, g, b: b > r and b > 170),
 ]
 
 
@@ -70,7 +71,8 @@ START = (202, 550)  # the middle of the START button
 
 def start_shown(path):
     _, _, rows = read_png(path)
-    return KNOWN_PIXELS[3][3](*average(rows, 140, 565))
+    test = next(t for what, _, _, t in KNOWN_PIXELS if "START" in what)
+    return test(*average(rows, 140, 565))
 
 
 def check_room_and_hud(path):

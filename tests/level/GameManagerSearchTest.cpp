@@ -189,6 +189,23 @@ TEST_F(GameManagerSearchTest, FlightToAMovingPoseEndsOnItsLastPoseThenChecks) {
     EXPECT_TRUE(gm->cameraFollow->cameraRoot->rotation() == Quaternion::Euler(0, 45, 0));
 }
 
+TEST_F(GameManagerSearchTest, FlightToAPoseDestroyedMidwayStillEndsInCheck) {
+    UseRegion(FloorRegion(1, true));
+    GameManager* gm = StartLevel();
+    ASSERT_NE(gm, nullptr);
+    gm->GameStartClick();
+    Step();
+    ASSERT_EQ(gm->gp, GamePhase::CameraMove);
+    Transform* view = gm->region->transform()->Find("CupboardView");
+    ASSERT_NE(view, nullptr);
+    Step(20);
+    Vector3 last = view->position();
+    Destroy(view->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::Check; }, 3)) << "not left in CameraMove";
+    Vector3 root = gm->cameraFollow->cameraRoot->position();
+    EXPECT_LT(Vector2::Distance(Vector2(root.x, root.z), Vector2(last.x, last.z)), 1e-3f);
+}
+
 }  // namespace
 }  // namespace sk::test
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "creatures/Region.h"
@@ -10,6 +11,7 @@
 #include "level/PlaySceneFixture.h"
 #include "data/G.h"
 #include "ui/PlayUI.h"
+#include "ui/SettlementPanel.h"
 #include "ui/ShopPanel.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -65,6 +67,34 @@ TEST_F(GameManagerTest, RewardLevelIsOfferedOnceBeforeItsOrdinaryLevel) {
 
     gm->NextLevel();
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 6);
+}
+
+TEST_F(GameManagerTest, ThePayoutButtonPressedTwiceBeforeTheReloadPaysAndAdvancesOnce) {
+    UseConfig(ConfigText({{"levels", Levels(10)}, {"insertLevels", R"([{"id": 50, "levelId": 1, "level": 5}])"}}));
+    PlayerPrefs::SetInt("Level", 5);
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(gm->playUI && gm->playUI->settlementPanel);
+    SettlementPanel* panel = gm->playUI->settlementPanel.get();
+    panel->money = 40;
+    int before = G::dc.GetMoney();
+    for (int press = 0; press < 2; ++press) {
+        panel->AddMoney();
+        gm->NextLevel();
+    }
+    EXPECT_EQ(G::dc.GetMoney(), before + 40);
+    EXPECT_EQ(PlayerPrefs::GetInt("reward_level5"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 5) << "the ordinary level 5 comes next, not level 6";
+}
+
+TEST_F(GameManagerTest, TheSavedLevelNeverGoesDownPastItsMaximum) {
+    UseConfig(ConfigText({{"levels", Levels(3)}}));
+    PlayerPrefs::SetInt("Level", INT_MAX);
+    GameManager* gm = StartLevel();
+    ASSERT_TRUE(gm);
+    gm->curLevel = INT_MAX;
+    gm->AddLevel();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), INT_MAX);
 }
 
 TEST_F(GameManagerTest, RetryLeavesTheRewardLevelOnOffer) {

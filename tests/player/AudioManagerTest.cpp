@@ -62,7 +62,15 @@ TEST_F(AudioManagerTest, AnExplosionReplacesTheBombsLoop) {
     audio->Boomb();
     EXPECT_FALSE(audio->srcArms->loop);
     EXPECT_EQ(audio->srcArms->clip, audio->boomb);
-    EXPECT_TRUE(audio->srcArms->isPlaying());
+    auto voicesOf = [&](const std::shared_ptr<AudioClip>& clip) {
+        int n = 0;
+        for (const AudioSource::Voice& v : audio->srcArms->voices()) n += v.clip == clip;
+        return n;
+    };
+    EXPECT_EQ(voicesOf(audio->boomb), 1) << "the explosion is heard";
+    // The loop is no longer looped: once its clip has run out, it is gone.
+    StepSeconds(audio->boombBullet->length() + 0.1f);
+    EXPECT_EQ(voicesOf(audio->boombBullet), 0);
 }
 
 TEST_F(AudioManagerTest, ASecondManagerRemovesItself) {

@@ -1,6 +1,8 @@
 #include "platform/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include "platform/io/ValueJson.h"
 
 #include "platform/core/Debug.h"
@@ -30,7 +32,10 @@ bool ReadBinding(const Json& j, AnimationBinding& b, std::string& error) {
         error = "a curve needs \"property\" (as \"localEulerAngles.z\") and \"keys\"";
         return false;
     }
-    b.path = j.value("path", std::string());
+    if (!ReadMember(j, "path", b.path)) {
+        error = "a curve's \"path\" is a string (the child object's path)";
+        return false;
+    }
     std::string property = j["property"].get<std::string>();
     if (!ReadProperty(property, b)) {
         error = Concat("unknown property \"", property, "\" (localPosition, localEulerAngles or localScale, then .x, .y or .z)");
@@ -46,14 +51,15 @@ bool ReadBinding(const Json& j, AnimationBinding& b, std::string& error) {
 
 bool ReadEvent(const Json& j, AnimationEvent& e, std::string& error) {
     if (!j.is_object() || !j.contains("function") || !j["function"].is_string() ||
-        !j.value("time", Json()).is_number()) {
+        !j.contains("time") || !j["time"].is_number()) {
         error = "an event needs \"time\" (seconds) and \"function\" (a method name)";
         return false;
     }
     e.time = j["time"].get<float>();
     e.functionName = j["function"].get<std::string>();
     MethodArg& a = e.parameter;
-    if (j.contains("int") && j["int"].is_number_integer()) {
+    if (j.contains("int") && j["int"].is_number_integer() && j["int"].get<std::int64_t>() >= INT_MIN &&
+        j["int"].get<std::int64_t>() <= INT_MAX) {
         a.kind = MethodArg::Kind::Int;
         a.i = j["int"].get<int>();
     } else if (j.contains("float") && j["float"].is_number()) {
@@ -78,7 +84,10 @@ bool AnimationClip::ReadJson(const void* json, AnimationClip& out, std::string& 
         return false;
     }
     AnimationClip clip;
-    clip.name = j.value("name", std::string());
+    if (!ReadMember(j, "name", clip.name)) {
+        error = "a clip's \"name\" is a string";
+        return false;
+    }
     float last = 0;
     if (j.contains("curves")) {
         if (!j["curves"].is_array()) {

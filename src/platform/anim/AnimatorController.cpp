@@ -23,7 +23,8 @@ public:
             const Json& states = root["states"];
             for (const Json& s : states) {
                 AnimatorState state;
-                state.name = s.is_object() ? s.value("name", std::string()) : std::string();
+                if (!ReadMember(s, "name", state.name))
+                    Error(Concat("states[", static_cast<int>(c_.states.size()), "]"), "\"name\" must be a string");
                 c_.states.push_back(std::move(state));
             }
             for (size_t i = 0; i < states.size(); ++i) ReadState(states[i], i);
@@ -54,8 +55,8 @@ private:
             return;
         }
         for (const Json& p : root["parameters"]) {
-            std::string name = p.is_object() ? p.value("name", std::string()) : std::string();
-            std::string type = p.is_object() ? p.value("type", std::string("Bool")) : std::string();
+            std::string name, type = "Bool";
+            if (!p.is_object() || !ReadMember(p, "name", name) || !ReadMember(p, "type", type)) type.clear();
             AnimatorParameter param{name};
             if (type == "Bool") param.type = AnimatorParameterType::Bool;
             else if (type == "Trigger") param.type = AnimatorParameterType::Trigger;
@@ -173,7 +174,10 @@ private:
             t.hasExitTime = true;
         }
         if (j.contains("hasExitTime")) t.hasExitTime = j["hasExitTime"].is_boolean() && j["hasExitTime"].get<bool>();
-        if (anyState) t.canTransitionToSelf = j.value("canTransitionToSelf", false);
+        if (anyState && !ReadMember(j, "canTransitionToSelf", t.canTransitionToSelf)) {
+            Error(where, "\"canTransitionToSelf\" must be true or false");
+            return false;
+        }
         if (j.contains("conditions")) {
             if (!j["conditions"].is_array()) {
                 Error(where, "\"conditions\" must be a list");
@@ -193,7 +197,11 @@ private:
     }
 
     bool ReadCondition(const Json& j, const std::string& where, AnimatorCondition& c) {
-        std::string name = j.is_object() ? j.value("parameter", std::string()) : std::string();
+        std::string name;
+        if (!ReadMember(j, "parameter", name)) {
+            Error(where, Concat("condition ", j.dump(), ": \"parameter\" must be a parameter name"));
+            return false;
+        }
         c.parameter = c_.FindParameter(name);
         if (c.parameter < 0) {
             Error(where, Concat("condition ", j.dump(), ": no parameter named \"", name, "\""));
@@ -203,7 +211,8 @@ private:
             {"If", AnimatorConditionMode::If},           {"IfNot", AnimatorConditionMode::IfNot},
             {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
             {"Equals", AnimatorConditionMode::Equals},   {"NotEqual", AnimatorConditionMode::NotEqual}};
-        std::string mode = j.value("mode", std::string("If"));
+        std::string mode = "If";
+        if (!ReadMember(j, "mode", mode)) mode = j["mode"].dump();
         auto it = modes.find(mode);
         if (it == modes.end()) {
             Error(where, Concat("condition on \"", name, "\": unknown mode \"", mode,

@@ -11,6 +11,8 @@ namespace sk {
 namespace {
 
 [[maybe_unused]] const bool registered = [] {
+    // A missing or broken sound leaves the game silent for that clip, never stopped.
+    Resources::MarkOptional(typeid(AudioClip));
     Resources::RegisterLoader(typeid(AudioClip), {".wav"}, [](const std::string& file, const std::string& path) {
         auto bytes = Resources::ReadFile(file);
         if (!bytes) {
@@ -76,7 +78,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& b, const std::s
             size_t frameBytes = static_cast<size_t>(channels) * 2;
             size_t frames = size / frameBytes;
             std::vector<int16_t> data(frames * channels);
-            std::memcpy(data.data(), b.data() + body, data.size() * 2);  // WAV is little-endian, as we are
+            if (!data.empty()) std::memcpy(data.data(), b.data() + body, data.size() * 2);  // little-endian, as we are
             return Create(label, frequency, channels, std::move(data));
         }
         if (size > available) break;

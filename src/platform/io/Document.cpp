@@ -1,5 +1,6 @@
 #include "platform/io/Document.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/core/Behaviour.h"
@@ -13,6 +14,15 @@
 namespace sk {
 namespace {
 
+// Deeper than any hierarchy we build; past it a document is refused before the stack runs out.
+constexpr int MAX_DEPTH = 256;
+
+// The templates being built right now, outermost first: an include of one of them is a cycle.
+std::vector<std::string>& TemplatesInProgress() {
+    static std::vector<std::string> stack;
+    return stack;
+}
+
 struct PendingComponent {
     Component* component;
     const Json* json;
@@ -25,23 +35,22 @@ public:
     Builder(std::string label, Scene* scene) : label_(std::move(label)), scene_(scene) {}
 
     bool Build(const Json& doc, std::vector<GameObject*>& roots) {
-        const Json* list = nullptr;
-        Json single = Json::array();
+        // Pointers, not a copy: copying a deeply nested document recurses as deep as it goes.
+        std::vector<const Json*> list;
         if (doc.is_object() && doc.contains("objects")) {
-            list = &doc["objects"];
-            if (!list->is_array()) {
+            if (!doc["objects"].is_array()) {
                 Error("", "", "\"objects\" must be an array");
                 return false;
             }
+            for (const Json& o : doc["objects"]) list.push_back(&o);
         } else if (doc.is_object()) {
-            single.push_back(doc);
-            list = &single;
+            list.push_back(&doc);
         } else {
             Error("", "", "a document must be an object");
             return false;
         }
-        for (const Json& o : *list) {
-            GameObject* g = BuildObject(o, nullptr, "");
+        for (const Json* o : list) {
+            GameObject* g = BuildObject(*o, nullptr, "", 0);
             if (g) roots.push_back(g);
         }
         for (auto& p : pending_) ApplyFields(p);
@@ -57,13 +66,20 @@ private:
         ok_ = false;
     }
 
-    GameObject* BuildObject(const Json& o, Transform* parent, const std::string& parentPath) {
+    GameObject* BuildObject(const Json& o, Transform* parent, const std::string& parentPath, int depth) {
         if (!o.is_object()) {
             Error(parentPath, "", "an object entry must be a JSON object");
             return nullptr;
         }
-        std::string name = o.value("name", std::string("GameObject"));
-        if (o.contains("name") && !o["name"].is_string()) Error(parentPath, "name", "expected a string");
+        if (depth >= MAX_DEPTH) {
+            Error(parentPath, "children", Concat("nested deeper than ", MAX_DEPTH, " objects"));
+            return nullptr;
+        }
+        std::string name = "GameObject";
+        if (o.contains("name")) {
+            if (o["name"].is_string()) name = o["name"].get<std::string>();
+            else Error(parentPath, "name", "expected a string");
+        }
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
 
         GameObject* g = nullptr;
@@ -113,7 +129,7 @@ private:
             const Json& kids = o["children"];
             if (!kids.is_array()) Error(path, "children", "expected an array");
             else
-                for (const Json& k : kids) BuildObject(k, g->transform(), path);
+                for (const Json& k : kids) BuildObject(k, g->transform(), path, depth + 1);
         }
         return g;
     }
@@ -179,6 +195,9 @@ private:
         reader.unknownMembersAreErrors = true;
         reader.report = [&](const std::string& field, const std::string& msg) {
             Error(p.objectPath, typeName + "." + field, msg);
+        };
+        reader.degrade = [&](const std::string& field, const std::string& msg) {
+            Debug::LogError(Concat(label_, ": ", p.objectPath, ": ", typeName, ".", field, ": ", msg));
         };
         reader.resolveRef = [&](const Json& v, const TypeDesc& type, std::string& err) {
             return Resolve(v, type, err);
@@ -301,8 +320,17 @@ GameObject* Document::LoadTemplate(const std::string& path) {
     }
     auto text = Resources::ReadFile(*file);
     if (!text) return nullptr;
+    std::vector<std::string>& building = TemplatesInProgress();
+    if (std::find(building.begin(), building.end(), path) != building.end()) {
+        std::vector<std::string> chain(std::find(building.begin(), building.end(), path), building.end());
+        chain.push_back(path);
+        Debug::LogError(Concat(path, ".json: includes itself (", Join(chain, " -> "), ")"));
+        return nullptr;
+    }
     std::vector<GameObject*> roots;
+    building.push_back(path);
     LoadText(*text, path + ".json", World::TemplateScene(), &roots);
+    building.pop_back();
     if (roots.size() != 1) {
         Debug::LogError(Concat(path, ".json: a template must have exactly one root object"));
         for (GameObject* g : roots) Destroy(g);

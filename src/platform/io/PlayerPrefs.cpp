@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -23,6 +24,8 @@ struct Prefs {
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> changed;
     std::set<std::string, std::less<>> deleted;
+    // Stored values this run could not read as asked: their rows are never written over.
+    std::set<std::string, std::less<>> kept;
     bool deleteAll = false;
     float lastSave = 0;
     std::function<void()> savedHook;
@@ -68,15 +71,37 @@ bool TryOpen(const std::string& path, std::string& why, bool& damaged) {
         return failed();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const unsigned char* k = sqlite3_column_text(st, 0);
+        if (!k) {
+            // A row without a key: the store cannot be read whole, so it is not used at all.
+            sqlite3_finalize(st);
+            p.values.clear();
+            p.kept.clear();
+            damaged = true;
+            why = "a row has no key";
+            return false;
+        }
+        std::string key(reinterpret_cast<const char*>(k));
         const unsigned char* t = sqlite3_column_text(st, 1);
         std::string type = t ? reinterpret_cast<const char*>(t) : "";
-        if (type == "int") p.values[key] = sqlite3_column_int(st, 2);
-        else if (type == "float") p.values[key] = static_cast<float>(sqlite3_column_double(st, 2));
-        else {
+        int stored = sqlite3_column_type(st, 2);
+        if (type == "int" && stored == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(st, 2);
+            if (v >= INT_MIN && v <= INT_MAX) {
+                p.values[key] = static_cast<int>(v);
+                continue;
+            }
+        } else if (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
+            p.values[key] = static_cast<float>(sqlite3_column_double(st, 2));
+            continue;
+        } else if (type == "string" && (stored == SQLITE_TEXT || stored == SQLITE_NULL)) {
             const unsigned char* v = sqlite3_column_text(st, 2);
             p.values[key] = std::string(v ? reinterpret_cast<const char*>(v) : "");
+            continue;
         }
+        Debug::LogError(Concat("preferences database ", path, ": key \"", key, "\" holds a value that is not a ",
+                               type.empty() ? "known type" : type, "; the stored value is kept as it is"));
+        p.kept.insert(key);
     }
     if (rc != SQLITE_DONE) {
         failed();
@@ -139,26 +164,33 @@ void Put(std::string_view key, Value v) {
 
 // The value stored under key when it has type T; null when absent or of another type.
 template <class T>
-const T* Stored(std::string_view key) {
+const T* Stored(std::string_view key, const char* asked) {
     EnsureOpen();
-    auto it = P().values.find(key);
-    return it == P().values.end() ? nullptr : std::get_if<T>(&it->second);
+    Prefs& p = P();
+    auto it = p.values.find(key);
+    if (it == p.values.end()) return nullptr;
+    const T* value = std::get_if<T>(&it->second);
+    // A stored value of another type is the player's data, not ours to replace with a default.
+    if (!value && !p.changed.contains(key) && p.kept.insert(std::string(key)).second)
+        Debug::LogError(Concat("preferences: key \"", key, "\" is stored with another type than ", asked,
+                               "; the stored value is kept as it is"));
+    return value;
 }
 
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int def) {
-    const int* i = Stored<int>(key);
+    const int* i = Stored<int>(key, "int");
     return i ? *i : def;
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float def) {
-    const float* f = Stored<float>(key);
+    const float* f = Stored<float>(key, "float");
     return f ? *f : def;
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
-    const std::string* s = Stored<std::string>(key);
+    const std::string* s = Stored<std::string>(key, "string");
     return s ? *s : std::string(def);
 }
 
@@ -187,6 +219,7 @@ void PlayerPrefs::DeleteAll() {
     p.values.clear();
     p.changed.clear();
     p.deleted.clear();
+    p.kept.clear();
     p.deleteAll = true;
 }
 
@@ -213,12 +246,14 @@ bool PlayerPrefs::Save() {
                              nullptr) == SQLITE_OK;
     for (const std::string& k : p.deleted) {
         if (!ok) break;
+        if (p.kept.contains(k)) continue;
         sqlite3_bind_text(del, 1, k.c_str(), -1, SQLITE_TRANSIENT);
         ok &= sqlite3_step(del) == SQLITE_DONE;
         sqlite3_reset(del);
     }
     for (const std::string& k : p.changed) {
         if (!ok) break;
+        if (p.kept.contains(k)) continue;
         const Value& v = p.values[k];
         sqlite3_bind_text(put, 1, k.c_str(), -1, SQLITE_TRANSIENT);
         if (auto* i = std::get_if<int>(&v)) {
@@ -277,6 +312,7 @@ void PlayerPrefs::Close() {
     p.values.clear();
     p.changed.clear();
     p.deleted.clear();
+    p.kept.clear();
     p.deleteAll = false;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,11 @@ std::map<std::pair<std::type_index, std::string>, BuiltinMaker>& Builtins() {
 std::unordered_map<std::type_index, Resources::InlineLoader>& InlineLoaders() {
     static std::unordered_map<std::type_index, Resources::InlineLoader> l;
     return l;
+}
+
+std::set<std::type_index>& OptionalTypes() {
+    static std::set<std::type_index> types;
+    return types;
 }
 
 std::unordered_map<std::type_index, LoaderEntry>& Loaders() {
@@ -116,6 +122,9 @@ GameObject* Resources::LoadPrefab(std::string_view path) {
 void Resources::RegisterLoader(std::type_index type, std::initializer_list<const char*> extensions, Loader loader) {
     Loaders().insert_or_assign(type, LoaderEntry{{extensions.begin(), extensions.end()}, std::move(loader)});
 }
+
+void Resources::MarkOptional(std::type_index type) { OptionalTypes().insert(type); }
+bool Resources::IsOptional(std::type_index type) { return OptionalTypes().contains(type); }
 
 void Resources::RegisterInlineLoader(std::type_index type, InlineLoader loader) {
     InlineLoaders().insert_or_assign(type, std::move(loader));

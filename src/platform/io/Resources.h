@@ -31,6 +31,10 @@ public:
 
     // Asset types register how they load, with the file extensions they accept.
     static void RegisterLoader(std::type_index type, std::initializer_list<const char*> extensions, Loader loader);
+    // Asset types the game goes on without (sounds): a document field naming one that cannot be
+    // loaded is one error line and stays empty instead of failing the document.
+    static void MarkOptional(std::type_index type);
+    static bool IsOptional(std::type_index type);
     // Assets made in code and named "prefix:name" ("primitive:box"); ':' never names a file.
     static void RegisterBuiltin(std::type_index type, std::string prefix,
                                 std::function<std::shared_ptr<void>(const std::string& name)> make);

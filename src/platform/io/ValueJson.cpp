@@ -1,6 +1,8 @@
 #include "platform/io/ValueJson.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
@@ -46,6 +48,29 @@ bool ReadFloats(const Json& j, float* out, int n, int minCount, const char* name
     return false;
 }
 
+enum class IntRead { Ok, NotWhole, OutOfRange };
+
+// A whole number that a 32-bit int holds; a larger one is refused rather than truncated.
+IntRead ReadInt(const Json& j, int& out) {
+    double d;
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) return IntRead::OutOfRange;
+        d = static_cast<double>(j.get<std::uint64_t>());
+    } else if (j.is_number_integer()) {
+        std::int64_t v = j.get<std::int64_t>();
+        if (v < INT_MIN || v > INT_MAX) return IntRead::OutOfRange;
+        d = static_cast<double>(v);
+    } else if (j.is_number_float()) {
+        d = j.get<double>();
+        if (!std::isfinite(d) || std::floor(d) != d) return IntRead::NotWhole;
+        if (d < INT_MIN || d > INT_MAX) return IntRead::OutOfRange;
+    } else {
+        return IntRead::NotWhole;
+    }
+    out = static_cast<int>(d);
+    return IntRead::Ok;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -87,18 +112,23 @@ bool ValueReader::Read(const Json& j, const TypeDesc& type, void* dst, const std
         report(path, Concat("expected ", expected, ", found ", KindOf(j)));
         return false;
     };
+    auto readInt = [&](int& out) {
+        switch (ReadInt(j, out)) {
+            case IntRead::Ok: return true;
+            case IntRead::OutOfRange:
+                report(path, Concat(j.dump(), " is beyond the 32-bit integer range"));
+                return false;
+            case IntRead::NotWhole: break;
+        }
+        return fail("an integer");
+    };
     switch (type.kind) {
         case ValueKind::Bool:
             if (j.is_boolean()) *static_cast<bool*>(dst) = j.get<bool>();
-            else if (j.is_number_integer()) *static_cast<bool*>(dst) = j.get<int>() != 0;
+            else if (j.is_number_integer()) *static_cast<bool*>(dst) = j.get<std::int64_t>() != 0;
             else return fail("a boolean");
             return true;
-        case ValueKind::Int:
-            if (j.is_number_integer() || j.is_number_unsigned()) *static_cast<int*>(dst) = j.get<int>();
-            else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>())
-                *static_cast<int*>(dst) = static_cast<int>(j.get<double>());
-            else return fail("an integer");
-            return true;
+        case ValueKind::Int: return readInt(*static_cast<int*>(dst));
         case ValueKind::Float:
             if (!j.is_number()) return fail("a number");
             *static_cast<float*>(dst) = j.get<float>();
@@ -149,7 +179,9 @@ bool ValueReader::Read(const Json& j, const TypeDesc& type, void* dst, const std
         case ValueKind::Enum: {
             const EnumInfo* info = type.enumInfo();
             if (j.is_number_integer()) {
-                type.setInt(dst, j.get<int>());
+                int v;
+                if (!readInt(v)) return false;
+                type.setInt(dst, v);
                 return true;
             }
             if (j.is_string() && info) {
@@ -246,6 +278,11 @@ bool ValueReader::Read(const Json& j, const TypeDesc& type, void* dst, const std
             else if (j.is_object() && j.contains("asset") && j["asset"].is_string()) p = j["asset"].get<std::string>();
             else return fail("a resource path");
             std::shared_ptr<void> a = Resources::LoadAsset(type.type, p);
+            if (!a && degrade && Resources::IsOptional(type.type)) {
+                degrade(path, Concat("cannot load \"", p, "\"; going on without it"));
+                type.setAsset(dst, nullptr);
+                return true;
+            }
             if (!a) {
                 report(path, Concat("cannot load \"", p, "\""));
                 return false;
@@ -358,6 +395,21 @@ void WriteRecord(const void* src, const ClassInfo& info, Json& out) {
         out[f.name] = std::move(v);
     });
 }
+
+namespace {
+template <class T, class IsType>
+bool ReadMemberAs(const Json& j, const char* key, T& out, IsType is) {
+    if (!j.is_object()) return true;
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!((*it).*is)()) return false;
+    out = it->template get<T>();
+    return true;
+}
+}  // namespace
+
+bool ReadMember(const Json& j, const char* key, std::string& out) { return ReadMemberAs(j, key, out, &Json::is_string); }
+bool ReadMember(const Json& j, const char* key, bool& out) { return ReadMemberAs(j, key, out, &Json::is_boolean); }
 
 std::optional<Json> LoadJsonFile(const std::string& file, const char* assetType) {
     auto text = Resources::ReadFile(file);

@@ -18,11 +18,19 @@ struct ValueReader {
     bool unknownMembersAreErrors = false;
     // Reports one problem: the field path inside the value and the message.
     std::function<void(const std::string& fieldPath, const std::string& message)> report;
+    // Reports an optional asset that could not be loaded (the field stays empty); when unset,
+    // that is reported as any other problem.
+    std::function<void(const std::string& fieldPath, const std::string& message)> degrade;
 
     // False when the value could not be read (reported); the destination keeps what it had.
     bool Read(const Json& j, const TypeDesc& type, void* dst, const std::string& fieldPath) const;
     bool ReadRecord(const Json& j, const ClassInfo& info, void* dst, const std::string& fieldPath) const;
 };
+
+// Member `key` of `j` into `out` when it has out's type; when absent (or `j` is not an object)
+// `out` keeps its value. False only when the member is there with another type.
+bool ReadMember(const Json& j, const char* key, std::string& out);
+bool ReadMember(const Json& j, const char* key, bool& out);
 
 // An asset's JSON file, parsed; nothing, with the line logged, when it cannot be read or parsed.
 std::optional<Json> LoadJsonFile(const std::string& file, const char* assetType);

@@ -18,6 +18,13 @@ struct Mathf {
     static float Max(float a, float b) { return a > b ? a : b; }
     static int Min(int a, int b) { return a < b ? a : b; }
     static int Max(int a, int b) { return a > b ? a : b; }
+    // a + b held at the ends of the int range instead of wrapping round.
+    static int SaturatingAdd(int a, int b) {
+        long long sum = static_cast<long long>(a) + b;
+        if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+        if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+        return static_cast<int>(sum);
+    }
     static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
     static float Sqrt(float v) { return static_cast<float>(std::sqrt(static_cast<double>(v))); }
     static float Sin(float r) { return static_cast<float>(std::sin(static_cast<double>(r))); }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Text.h"
@@ -94,7 +96,7 @@ bool Physics::LoadLayerCollisionMatrix(std::string_view json, std::string_view s
         if (!ignore->is_array()) return fail("\"ignore\" must be a list of layer pairs; layer collisions left as they were");
         for (size_t i = 0; i < ignore->size(); ++i) {
             const auto& pair = (*ignore)[i];
-            auto layer = [](const nlohmann::json& v) { return v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 31; };
+            auto layer = [](const nlohmann::json& v) { return v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 31; };
             if (!pair.is_array() || pair.size() != 2 || !layer(pair[0]) || !layer(pair[1])) {
                 fail(Concat("ignore[", static_cast<int>(i), "]: expected two layer numbers 0..31, got ", pair.dump()));
                 continue;

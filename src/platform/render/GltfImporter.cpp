@@ -1,5 +1,6 @@
 #include "platform/render/GltfImporter.h"
 
+#include <stb_image.h>
 #include <tiny_gltf.h>
 
 #include <filesystem>
@@ -34,8 +35,23 @@ bool ReadConfined(std::vector<unsigned char>* out, std::string* err, const std::
         if (err) *err += Concat("cannot read \"", file, "\"\n");
         return false;
     }
+    if (bytes->empty()) {
+        if (err) *err += Concat("\"", file, "\" is empty\n");
+        return false;
+    }
     out->assign(bytes->begin(), bytes->end());
     return true;
+}
+
+// Embedded pictures get the same size check as picture files before they are decoded.
+bool LoadCheckedImage(tinygltf::Image* image, int index, std::string* err, std::string* warn, int reqWidth,
+                      int reqHeight, const unsigned char* bytes, int size, void* user) {
+    int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(bytes, size, &w, &h, &channels) && !Texture2D::DecodableSize(w, h)) {
+        if (err) *err += Concat("image ", index, " claims ", w, "x", h, " pixels, more than we decode\n");
+        return false;
+    }
+    return tinygltf::LoadImageData(image, index, err, warn, reqWidth, reqHeight, bytes, size, user);
 }
 
 // Any accessor element as floats (normalised integers scaled to [0, 1] / [-1, 1]).
@@ -267,10 +283,17 @@ std::shared_ptr<Mesh> GltfImporter::Load(const std::string& file) {
     tinygltf::FsCallbacks callbacks{&tinygltf::FileExists, &tinygltf::ExpandFilePath, &ReadConfined,
                                     &tinygltf::WriteWholeFile, nullptr};
     loader.SetFsCallbacks(callbacks);
+    loader.SetImageLoader(&LoadCheckedImage, nullptr);
     tinygltf::Model model;
     std::string err, warn;
-    bool ok = EndsWith(file, ".glb") ? loader.LoadBinaryFromFile(&model, &err, &warn, file)
-                                     : loader.LoadASCIIFromFile(&model, &err, &warn, file);
+    bool ok = false;
+    try {
+        ok = EndsWith(file, ".glb") ? loader.LoadBinaryFromFile(&model, &err, &warn, file)
+                                    : loader.LoadASCIIFromFile(&model, &err, &warn, file);
+    } catch (const std::exception& e) {
+        // The reader throws on some malformed files (an empty chunk); such a file is just unreadable.
+        err += e.what();
+    }
     if (!ok) {
         for (char& c : err)
             if (c == '\n') c = ' ';

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
@@ -32,7 +33,7 @@ std::shared_ptr<RenderTexture> RenderTexture::LoadFile(const std::string& file) 
     }
     auto size = [&](const char* key) {
         auto it = j.find(key);
-        if (it == j.end() || !it->is_number_integer() || it->get<int>() < 1 || it->get<int>() > 4096) {
+        if (it == j.end() || !it->is_number_integer() || it->get<std::int64_t>() < 1 || it->get<std::int64_t>() > 4096) {
             Debug::LogError(Concat(file, ": \"", key, "\" must be a whole number from 1 to 4096; 256 is used"));
             return 256;
         }
@@ -40,7 +41,10 @@ std::shared_ptr<RenderTexture> RenderTexture::LoadFile(const std::string& file) 
     };
     int w = size("width"), h = size("height");
     auto rt = std::make_shared<RenderTexture>(w, h);
-    if (j.value("filterMode", std::string("Bilinear")) == "Point") rt->filterMode = FilterMode::Point;
+    if (auto mode = j.find("filterMode"); mode != j.end()) {
+        if (!mode->is_string()) Debug::LogError(Concat(file, ": \"filterMode\" must be \"Point\" or \"Bilinear\""));
+        else if (mode->get<std::string>() == "Point") rt->filterMode = FilterMode::Point;
+    }
     return rt;
 }
 

@@ -66,6 +66,11 @@ uint32_t Texture2D::GetPixel(int x, int y) const {
 
 std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& file) {
     int w = 0, h = 0, channels = 0;
+    if (stbi_info(file.c_str(), &w, &h, &channels) && !DecodableSize(w, h)) {
+        Debug::LogError(Concat("Texture2D: \"", file, "\" claims ", w, "x", h, " pixels, more than the ", MAX_SIDE,
+                               "-pixel side or ", MAX_PIXELS, "-pixel area we decode"));
+        return nullptr;
+    }
     stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
     if (!data) {
         Debug::LogError(Concat("Texture2D: cannot decode \"", file, "\": ", stbi_failure_reason()));

@@ -35,6 +35,13 @@ public:
 
     // Decodes an image file (PNG, JPEG, ...) into RGBA32; null with a log line on failure.
     static std::shared_ptr<Texture2D> LoadFile(const std::string& file);
+    // Far above any picture of ours: a header claiming more is refused before decoding.
+    static constexpr int MAX_SIDE = 8192;
+    static constexpr long long MAX_PIXELS = 4096LL * 4096;
+    static bool DecodableSize(int width, int height) {
+        return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE &&
+               static_cast<long long>(width) * height <= MAX_PIXELS;
+    }
     // A 1 x 1 opaque white texture shared by untextured drawing.
     static const std::shared_ptr<Texture2D>& white();
 

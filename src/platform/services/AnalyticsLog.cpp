@@ -30,6 +30,7 @@ void AnalyticsLog::Write(const AnalyticsRecord& record) {
     std::string line = ToJsonLine(record);
     std::lock_guard<std::mutex> lock(mutex_);
     records_.push_back(record);
+    if (records_.size() > KEPT_RECORDS) records_.pop_front();
     if (failed_) return;
     if (!out_.is_open()) {
         std::error_code ec;
@@ -37,7 +38,7 @@ void AnalyticsLog::Write(const AnalyticsRecord& record) {
         out_.open(path_, std::ios::app);
         if (!out_) {
             failed_ = true;
-            Debug::LogError("Analytics: cannot open " + path_ + " for writing; events are kept in memory only");
+            Debug::LogError("Analytics: cannot open " + path_ + " for writing; only the latest events are kept, in memory");
             return;
         }
     }
@@ -48,7 +49,7 @@ void AnalyticsLog::Write(const AnalyticsRecord& record) {
 
 std::vector<AnalyticsRecord> AnalyticsLog::records() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return records_;
+    return {records_.begin(), records_.end()};
 }
 
 }  // namespace sk

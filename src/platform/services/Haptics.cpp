@@ -14,6 +14,7 @@ std::vector<float> gRecorded;
 void Haptics::Pulse(float intensity) {
     if (PlayerPrefs::GetInt("Haptics", 1) != 1 || strength <= 0) return;
     intensity *= strength;
+    if (gRecorded.size() == KEPT_PULSES) gRecorded.erase(gRecorded.begin());
     gRecorded.push_back(intensity);
 #ifndef NDEBUG
     Debug::Log("Haptics: pulse " + Str(intensity));

@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/FontCheck.h"
 
 namespace sk {
 
@@ -38,7 +39,12 @@ Font::Font() {
         auto face = std::make_unique<Face>();
         if (bytes) face->bytes = std::move(*bytes);
         const auto* data = reinterpret_cast<const unsigned char*>(face->bytes.data());
-        int offset = bytes ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
+        std::string why = "cannot be read";
+        if (!bytes || !CheckFontFile(face->bytes, why)) {
+            Debug::LogError(Concat("Font: ", file, " is not usable (", why, "); text needs it"));
+            continue;
+        }
+        int offset = stbtt_GetFontOffsetForIndex(data, 0);
         if (offset < 0 || !stbtt_InitFont(&face->info, data, offset)) {
             Debug::LogError(Concat("Font: cannot load ", file, " (text needs it)"));
             continue;

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/core/Debug.h"
 #include "platform/io/PlayerPrefs.h"
@@ -13,6 +15,18 @@
 
 namespace sk {
 namespace {
+
+// Runs one statement on a database through the sqlite3 shell; returns what it prints.
+std::string Sql(const std::string& db, const std::string& statement) {
+    std::string out;
+    if (FILE* pipe = popen(("sqlite3 '" + db + "' \"" + statement + "\"").c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
@@ -138,6 +152,55 @@ TEST_F(PlayerPrefsTest, AnUnreadableDatabaseIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_TRUE(PlayerPrefs::Save());
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
+}
+
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeReadWholeIsKeptAsideUntouched) {
+    PlayerPrefs::SetInt("Level", 4);
+    PlayerPrefs::SetString("data_center", "{\"keys\":[\"Money\"],\"values\":[672]}");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    std::string db = dir_ + "/prefs.db";
+    Sql(db, "INSERT INTO prefs(key, type, value) VALUES(NULL, 'int', 1)");
+
+    Debug::Capture capture;
+    PlayerPrefs::SetDataDirectory(dir_);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1) << "nothing half-read";
+    EXPECT_TRUE(capture.Contains("could not be read"));
+    PlayerPrefs::SetInt("Level", 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    std::string aside = db + ".unreadable-1";
+    EXPECT_EQ(Sql(aside, "SELECT value FROM prefs WHERE key = 'Level'"), "4") << "the player's data is kept";
+    EXPECT_EQ(Sql(aside, "SELECT value FROM prefs WHERE key = 'data_center'"),
+              "{\"keys\":[\"Money\"],\"values\":[672]}");
+    EXPECT_EQ(Sql(db, "SELECT value FROM prefs WHERE key = 'Level'"), "2");
+}
+
+TEST_F(PlayerPrefsTest, AValueStoredWithAnUnexpectedTypeIsNeverWrittenOver) {
+    PlayerPrefs::SetInt("Haptics", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    std::string db = dir_ + "/prefs.db";
+    Sql(db, "INSERT INTO prefs(key, type, value) VALUES('Level', 'string', '4'), ('Audio', 'int', 'loud'), "
+            "('Coins', 'int', 99999999999)");
+
+    Debug::Capture capture;
+    PlayerPrefs::SetDataDirectory(dir_);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Audio", 1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins", 0), 0) << "beyond 32 bits is not truncated";
+    EXPECT_EQ(PlayerPrefs::GetInt("Haptics", 0), 1);
+    EXPECT_EQ(capture.errors().size(), 3u) << "one line per key";
+    EXPECT_TRUE(capture.Contains("\"Level\""));
+    EXPECT_TRUE(capture.Contains("\"Audio\""));
+    EXPECT_TRUE(capture.Contains("\"Coins\""));
+    for (const char* key : {"Level", "Audio", "Coins"}) PlayerPrefs::SetInt(key, 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    EXPECT_EQ(Sql(db, "SELECT type || ':' || value FROM prefs WHERE key = 'Level'"), "string:4");
+    EXPECT_EQ(Sql(db, "SELECT type || ':' || value FROM prefs WHERE key = 'Audio'"), "int:loud");
+    EXPECT_EQ(Sql(db, "SELECT type || ':' || value FROM prefs WHERE key = 'Coins'"), "int:99999999999");
 }
 
 }  // namespace

@@ -33,5 +33,20 @@ TEST_F(AnalyticsDefaultLog, BothSdksAppendToTheDataDirectory) {
     EXPECT_FALSE(std::getline(in, third));
 }
 
+TEST(AnalyticsLog, ALongRunKeepsEveryLineButOnlyTheLatestRecords) {
+    std::string dir = test::MakeTempDir("analytics");
+    AnalyticsLog log(dir + "/analytics.jsonl");
+    for (int i = 0; i < 5000; ++i) log.Write({"app-events", "game_start", {{"n", i}}, std::nullopt, std::nullopt});
+    auto kept = log.records();
+    ASSERT_EQ(kept.size(), AnalyticsLog::KEPT_RECORDS);
+    EXPECT_EQ(std::get<int>(kept.back().params[0].second), 4999);
+    EXPECT_EQ(std::get<int>(kept.front().params[0].second), static_cast<int>(5000 - AnalyticsLog::KEPT_RECORDS));
+    std::ifstream in(dir + "/analytics.jsonl");
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, 5000);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace sk

@@ -27,5 +27,12 @@ TEST_F(HapticsTest, PulsesOnlyWhileThePreferenceIsOnAtTheMomentOfTheCall) {
     EXPECT_EQ(Haptics::Recorded(), (std::vector<float>{0.5f, 1.0f}));
 }
 
+TEST_F(HapticsTest, ALongRunKeepsOnlyTheLatestPulses) {
+    for (int i = 0; i < 10000; ++i) Haptics::Pulse(static_cast<float>(i));
+    ASSERT_EQ(Haptics::Recorded().size(), Haptics::KEPT_PULSES);
+    EXPECT_EQ(Haptics::Recorded().back(), 9999.0f);
+    EXPECT_EQ(Haptics::Recorded().front(), static_cast<float>(10000 - Haptics::KEPT_PULSES));
+}
+
 }  // namespace
 }  // namespace sk::test

@@ -1,0 +1,4 @@
+// Animation clip files.
+#include "FuzzMain.h"
+
+SKITTER_FUZZ_TARGET(AnimationClip)

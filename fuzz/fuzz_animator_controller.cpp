@@ -1,0 +1,4 @@
+// Animation controllers with their inline clips.
+#include "FuzzMain.h"
+
+SKITTER_FUZZ_TARGET(AnimatorController)

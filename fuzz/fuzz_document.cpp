@@ -1,0 +1,4 @@
+// Scene and template documents.
+#include "FuzzMain.h"
+
+SKITTER_FUZZ_TARGET(Document)

@@ -1,0 +1,4 @@
+// Font files.
+#include "FuzzMain.h"
+
+SKITTER_FUZZ_TARGET(Font)

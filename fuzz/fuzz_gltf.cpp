@@ -1,0 +1,4 @@
+// glTF models, binary and text.
+#include "FuzzMain.h"
+
+SKITTER_FUZZ_TARGET(Gltf)

@@ -1,0 +1,4 @@
+// Material files.
+#include "FuzzMain.h"
+
+SKITTER_FUZZ_TARGET(Material)

@@ -1,0 +1,4 @@
+// Pictures.
+#include "FuzzMain.h"
+
+SKITTER_FUZZ_TARGET(Png)

@@ -1,0 +1,4 @@
+// Sounds.
+#include "FuzzMain.h"
+
+SKITTER_FUZZ_TARGET(Wav)
