@@ -64,12 +64,7 @@ Coroutine BoombBullet::BoombBurst() {
     // The bomb may have gone with its level while the fuse burned.
     if (!self) co_return;
     Vector3 centre = transform()->position();
-    if (effect) {
-        GameObject* blast = Instantiate(effect.get());
-        blast->transform()->SetPosition(centre);
-        blast->SetActive(true);
-        Destroy(blast, 5);
-    }
+    ShowEffect(effect.get(), centre, 5);
 
     Blast(centre, radius, 0);
 

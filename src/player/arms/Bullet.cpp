@@ -112,6 +112,14 @@ Transform* Bullet::Model() const {
     return first->childCount() > 0 ? first->GetChild(0) : nullptr;
 }
 
+void Bullet::ShowEffect(GameObject* effect, Vector3 at, float seconds) {
+    if (!effect) return;
+    GameObject* copy = Instantiate(effect);
+    copy->transform()->SetPosition(at);
+    copy->SetActive(true);
+    Destroy(copy, seconds);
+}
+
 void Bullet::EffectOnModel() {
     auto* effect = GetComponent<sk::Effect>();
     if (!effect) return;

@@ -46,6 +46,8 @@ protected:
     bool StruckWorm(GameObject* target) const;
     // The visible model: first child of the root's first child.
     Transform* Model() const;
+    // A copy of an effect template (none: nothing) standing at `at` for `seconds`.
+    static void ShowEffect(GameObject* effect, Vector3 at, float seconds);
     // The impact effect of the Effect component, stuck to the model.
     void EffectOnModel();
     // Sticks to what was hit (not to room geometry) and pushes it towards its origin.

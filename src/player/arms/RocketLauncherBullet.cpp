@@ -30,11 +30,7 @@ void RocketLauncherBullet::Impact(GameObject* struck) {
 void RocketLauncherBullet::Effect() {
     if (AudioManager::instance) AudioManager::instance->Boomb();
     Destroy(gameObject(), Time::deltaTime());
-    if (!boombEffect) return;
-    GameObject* blast = Instantiate(boombEffect.get());
-    blast->transform()->SetPosition(transform()->position());
-    blast->SetActive(true);
-    Destroy(blast, 3);
+    ShowEffect(boombEffect.get(), transform()->position(), 3);
 }
 
 }  // namespace sk
