@@ -1,15 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include "app/Runtime.h"
-#include "creatures/PathNode.h"
-#include "creatures/WormManager.h"
-#include "level/GameManager.h"
-#include "platform/core/Debug.h"
+#include "Wave.h"
 #include "platform/core/GameObject.h"
 #include "platform/io/Resources.h"
 #include "player/arms/Boomb.h"
@@ -22,43 +15,20 @@ namespace {
 // effect, and a remote bomb weapon to set bombs off among them. The level controller is never
 // activated, so only the creatures, effects and bombs run.
 struct BurningRoom {
-    std::unique_ptr<Runtime> runtime;
+    bench::Wave wave{30, "skitter_arsenal_bench"};
     Boomb* weapon = nullptr;
 
     BurningRoom() {
-        Debug::SetEcho(false);
-        AppOptions o;
-        o.headless = true;
-        o.fixedDt = 1.0f / 60.0f;
-        o.dataDir = (std::filesystem::temp_directory_path() / "skitter_arsenal_bench").string();
-        o.assetsDir = std::string(SKITTER_SOURCE_DIR) + "/assets";
-        runtime = std::make_unique<Runtime>(o);
-        GameObject* holder = GameObject::Create("GameManager");
-        holder->SetActive(false);
-        GameManager* gm = holder->AddComponent<GameManager>();
-        GameManager::instance = gm;
-        gm->gp = GamePhase::Play;
-        gm->wormManager = Instantiate(Resources::LoadPrefab("Prefabs/WormManager"))->GetComponent<WormManager>();
-        GameObject* root = GameObject::Create("Node");
-        for (int i = 0; i < 4; ++i) {
-            GameObject* p = GameObject::Create("P" + std::to_string(i), root->transform());
-            p->transform()->SetLocalPosition(Vector3(i % 2 ? 2.0f : -2.0f, 0, i < 2 ? 2.0f : -2.0f));
-        }
-        auto* node = root->AddComponent<PathNode>();
-        node->pathNodeMoveType = PathNodeMoveType::Loop;
-        node->spiderCount = 30;
-        runtime->Frame();
         GameObject* fire = Resources::LoadPrefab("Prefabs/Arms/CreatureFire");
-        for (auto& creature : node->GetWormTransform()) {
-            gm->spiders.push_back(creature);
+        for (auto& creature : wave.node->GetWormTransform()) {
+            wave.gm->spiders.push_back(creature);
             GameObject* flames = Instantiate(fire, creature->transform());
             flames->SetActive(true);
         }
         weapon = GameObject::Create("RemoteBomb")->AddComponent<Boomb>();
         Boomb::boombBullets.clear();
-        for (int i = 0; i < 60; ++i) runtime->Frame();  // the fires reach their full size
+        for (int i = 0; i < 60; ++i) wave.runtime->Frame();  // the fires reach their full size
     }
-    ~BurningRoom() { GameManager::instance = nullptr; }
 
     // Ten bombs resting on a ring above the creatures, out of reach of their blasts so that every
     // round finds the same room.
@@ -79,7 +49,7 @@ struct BurningRoom {
 // One frame of 30 burning creatures walking.
 void BM_BurningCreaturesFrame(benchmark::State& state) {
     BurningRoom room;
-    for (auto _ : state) room.runtime->Frame();
+    for (auto _ : state) room.wave.runtime->Frame();
 }
 BENCHMARK(BM_BurningCreaturesFrame)->Unit(benchmark::kMicrosecond);
 
@@ -92,13 +62,13 @@ void BM_TenBombsAmongBurningCreatures(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         room.LayBombs();
-        room.runtime->Frame();
+        room.wave.runtime->Frame();
         room.weapon->DetonateBoomb();
-        for (int i = 0; i < 11; ++i) room.runtime->Frame();  // the 0.2 s fuse, but its last frame
+        for (int i = 0; i < 11; ++i) room.wave.runtime->Frame();  // the 0.2 s fuse, but its last frame
         state.ResumeTiming();
-        for (int i = 0; i <= after; ++i) room.runtime->Frame();
+        for (int i = 0; i <= after; ++i) room.wave.runtime->Frame();
         state.PauseTiming();
-        for (int i = 0; i < 300; ++i) room.runtime->Frame();  // the explosions are gone
+        for (int i = 0; i < 300; ++i) room.wave.runtime->Frame();  // the explosions are gone
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * (after + 1));

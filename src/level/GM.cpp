@@ -202,20 +202,16 @@ void GM::ChangeArms(int index) {
     if (player->hand) player->hand->arms = next;
 }
 
-void GM::Rocker() {
-    GameManager* gm = Gm();
-    Player* player = gm ? gm->player.get() : nullptr;
-    if (!player) return;
-    if (player->collimator) player->collimator->SetActive(true);
-    player->moveType = MoveType::Rocker;
-}
+void GM::Rocker() { SetMoveType(MoveType::Rocker); }
 
-void GM::Click() {
+void GM::Click() { SetMoveType(MoveType::Click); }
+
+void GM::SetMoveType(MoveType type) {
     GameManager* gm = Gm();
     Player* player = gm ? gm->player.get() : nullptr;
     if (!player) return;
-    if (player->collimator) player->collimator->SetActive(false);
-    player->moveType = MoveType::Click;
+    if (player->collimator) player->collimator->SetActive(type == MoveType::Rocker);
+    player->moveType = type;
 }
 
 void GM::SetCameraMoveSpeed(float speed) {

@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "player/MoveType.h"
 
 namespace sk {
 
@@ -55,6 +56,8 @@ private:
     void ApplyStoredCameraSettings();
     void ShowJumpLevel(int level);
     int LevelInLabel() const;
+    // The control scheme; the crosshair shows with the rocker only.
+    void SetMoveType(MoveType type);
     void SetCameraMoveSpeed(float speed);
     void SetCameraView(int view);
     void SetCameraPCSpeed(float speed);

@@ -8,22 +8,15 @@
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
+#include "support/BotRun.h"
 #include "support/EngineFixture.h"
 
 namespace sk {
 namespace {
 
 std::vector<nlohmann::json> Play(PlayerKind player, const std::string& dir) {
-    AppOptions o;
-    o.headless = true;
-    o.autoplay = true;
-    o.levelFrom = 1;
-    o.levelTo = 3;
-    o.seed = 5;
+    AppOptions o = test::BotRun(dir, 3, 5);
     o.player = player;
-    o.dataDir = dir;
-    o.assetsDir = std::string(SKITTER_SOURCE_DIR) + "/assets";
-    o.report = dir + "/report.jsonl";
     EXPECT_EQ(RunAutoplay(o), 0);
     std::vector<nlohmann::json> lines;
     std::ifstream in(o.report);

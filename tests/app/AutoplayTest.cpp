@@ -10,6 +10,7 @@
 #include "app/AppOptions.h"
 #include "data/ConfigText.h"
 #include "platform/io/PlayerPrefs.h"
+#include "support/BotRun.h"
 #include "support/EngineFixture.h"
 
 namespace sk {
@@ -18,15 +19,7 @@ namespace {
 // The bot plays the first five levels headless through the game's own input and wins them all.
 TEST(Autoplay, WinsTheFirstFiveLevels) {
     std::string dir = test::MakeTempDir("autoplay");
-    AppOptions o;
-    o.headless = true;
-    o.autoplay = true;
-    o.levelFrom = 1;
-    o.levelTo = 5;
-    o.seed = 1;
-    o.dataDir = dir;
-    o.assetsDir = std::string(SKITTER_SOURCE_DIR) + "/assets";
-    o.report = dir + "/report.jsonl";
+    AppOptions o = test::BotRun(dir, 5);
     EXPECT_EQ(RunAutoplay(o), 0);
 
     PlayerPrefs::SetDataDirectory(dir);
@@ -84,13 +77,8 @@ TEST(Autoplay, WithShopBuysAWeaponOnceTheCoinsCoverThePrice) {
     });
     std::ofstream(assets + "/game_data.json") << config;
 
-    AppOptions o;
-    o.headless = true;
-    o.autoplay = true;
+    AppOptions o = test::BotRun(dir + "/data", 2);
     o.shop = true;
-    o.levelFrom = 1;
-    o.levelTo = 2;
-    o.dataDir = dir + "/data";
     o.assetsDir = assets;
     EXPECT_EQ(RunAutoplay(o), 0);
 

@@ -40,15 +40,19 @@ void Arms::SetAttackPos(Vector3 pos) { atkPos = pos; }
 
 void Arms::Attack(Vector3 pos) {
     Debug::Log("武器基类");
+    if (Fire(pos)) Haptics::Vibrate();
+}
+
+bool Arms::Fire(Vector3 pos) {
     if (!armsModel) {
         // Nothing to throw: the weapon stays ready rather than locking the player out for good.
         Projectile(pos);
-        return;
+        return false;
     }
     isCanAtk = false;
     Projectile(pos);
     StartCoroutine("IntoCD");
-    Haptics::Vibrate();
+    return true;
 }
 
 GameObject* Arms::Projectile(Vector3 pos) {
@@ -64,13 +68,7 @@ GameObject* Arms::Projectile(Vector3 pos) {
 }
 
 bool Arms::Shoot(Vector3 pos) {
-    if (!armsModel) {
-        Projectile(pos);
-        return false;
-    }
-    isCanAtk = false;
-    Projectile(pos);
-    StartCoroutine("IntoCD");
+    if (!Fire(pos)) return false;
     GameManager* gm = GameManager::instance;
     if (gm && gm->cameraFollow) gm->cameraFollow->CameraRotatioCoroutine(0.26f, 0);
     if (modle) modle->transform()->LookAt(pos);

@@ -47,14 +47,17 @@ public:
     Coroutine IntoCD();
     void StopIntoCD();
 
-    // The guns' shot: ready flag false, a projectile copy facing pos, the cooldown, the camera's
-    // roll shake, the model turned to pos. False (ready as before) when there is no template.
+    // The guns' shot: Fire, then the camera's roll shake and the model turned to pos; false
+    // (nothing else done) when there is no template.
     bool Shoot(Vector3 pos);
 
     // Kind test by registered class name, so a subclass of a kind counts as that kind.
     bool IsKind(std::string_view kindName) const;
 
 protected:
+    // The shot every kind shares: ready flag false, a projectile copy facing pos, the cooldown.
+    // False (ready as before) when there is no template.
+    bool Fire(Vector3 pos);
     // Gives each renderer that material (the kinds recolour themselves on their first frame).
     static void Recolour(const std::vector<Ref<RendererComponent>>& renderers, const std::shared_ptr<Material>& material);
     // A copy of armsModel at the scene root, at the weapon, facing pos; null with an error line

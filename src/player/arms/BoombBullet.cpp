@@ -1,12 +1,10 @@
 #include "player/arms/BoombBullet.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "creatures/Rubbish.h"
 #include "creatures/Tag.h"
 #include "creatures/Worm.h"
-#include "level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -66,34 +64,9 @@ Coroutine BoombBullet::BoombBurst() {
     // The bomb may have gone with its level while the fuse burned.
     if (!self) co_return;
     Vector3 centre = transform()->position();
-    if (effect) {
-        GameObject* blast = Instantiate(effect.get());
-        blast->transform()->SetPosition(centre);
-        blast->SetActive(true);
-        Destroy(blast, 5);
-    }
+    ShowEffect(effect.get(), centre, 5);
 
-    if (GameManager* gm = GameManager::instance) {
-        std::vector<Ref<GameObject>>& spiders = gm->spiders;
-        // By index: a creature that dies leaves the list and the next one moves into its place.
-        for (size_t i = 0; i < spiders.size();) {
-            GameObject* creature = spiders[i].get();
-            Worm* worm = creature ? creature->GetComponentInChildren<Worm>() : nullptr;
-            if (!worm) {
-                ++i;
-                continue;
-            }
-            float d = Vector3::Distance(creature->transform()->position(), centre);
-            bool stays = true;
-            if (d < radius) {
-                worm->Death();
-                stays = i < spiders.size() && spiders[i].get() == creature;
-            } else if (d < distanceWall) {
-                worm->Fall();
-            }
-            if (stays) ++i;
-        }
-    }
+    Blast(centre, radius, 0);
 
     for (Collider* c : Physics::OverlapSphere(centre, radius)) {
         GameObject* hit = c->gameObject();

@@ -76,6 +76,33 @@ void Bullet::DisturbNearby(bool fall) {
     }
 }
 
+void Bullet::Blast(Vector3 centre, float radius, float shockRange, const std::function<void(float)>& measured) {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    std::vector<Ref<GameObject>>& spiders = gm->spiders;
+    // By index: a creature that dies leaves the list and the next one moves into its place.
+    for (size_t i = 0; i < spiders.size();) {
+        GameObject* creature = spiders[i].get();
+        Worm* worm = creature ? creature->GetComponentInChildren<Worm>() : nullptr;
+        if (!worm) {
+            ++i;
+            continue;
+        }
+        float d = Vector3::Distance(creature->transform()->position(), centre);
+        if (measured) measured(d);
+        bool stays = true;
+        if (d < radius) {
+            worm->Death();
+            stays = i < spiders.size() && spiders[i].get() == creature;
+        } else if (d < distanceWall) {
+            worm->Fall();
+        }
+        if (d < shockRange) worm->Shock();
+        // One that stayed listed after dying must not be looked at for ever.
+        if (stays) ++i;
+    }
+}
+
 bool Bullet::StruckWorm(GameObject* target) const { return struckLiveWorm_ || target->CompareTag(Tag::WORM); }
 
 Transform* Bullet::Model() const {
@@ -83,6 +110,14 @@ Transform* Bullet::Model() const {
     if (root->childCount() == 0) return nullptr;
     Transform* first = root->GetChild(0);
     return first->childCount() > 0 ? first->GetChild(0) : nullptr;
+}
+
+void Bullet::ShowEffect(GameObject* effect, Vector3 at, float seconds) {
+    if (!effect) return;
+    GameObject* copy = Instantiate(effect);
+    copy->transform()->SetPosition(at);
+    copy->SetActive(true);
+    Destroy(copy, seconds);
 }
 
 void Bullet::EffectOnModel() {

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/Behaviour.h"
+#include "platform/math/Vector3.h"
 
 namespace sk {
 
@@ -36,10 +39,15 @@ protected:
     // Shock within the current creature's shockRange; with `fall`, wall creatures within
     // distanceWall drop too.
     void DisturbNearby(bool fall);
+    // A blast at centre: creatures within radius die, the others within distanceWall drop, and
+    // any within shockRange are shocked as well. `measured`, when set, hears each distance first.
+    void Blast(Vector3 centre, float radius, float shockRange, const std::function<void(float)>& measured = {});
     // Whether the impact struck a live creature: its tag changes as it dies, before Expression.
     bool StruckWorm(GameObject* target) const;
     // The visible model: first child of the root's first child.
     Transform* Model() const;
+    // A copy of an effect template (none: nothing) standing at `at` for `seconds`.
+    static void ShowEffect(GameObject* effect, Vector3 at, float seconds);
     // The impact effect of the Effect component, stuck to the model.
     void EffectOnModel();
     // Sticks to what was hit (not to room geometry) and pushes it towards its origin.

@@ -25,13 +25,9 @@ void PistolBullet::Start() {
 void PistolBullet::KillStruck(Worm* worm) { worm->Death(true); }
 
 void PistolBullet::Expression(GameObject* target) {
-    if (!hitEffect) return;
     Transform* self = transform();
     Vector3 at = (StruckWorm(target) ? target->transform()->position() : self->position()) - self->forward() * 0.07f;
-    GameObject* mark = Instantiate(hitEffect.get());
-    mark->transform()->SetPosition(at);
-    mark->SetActive(true);
-    Destroy(mark, 5);
+    ShowEffect(hitEffect.get(), at, 5);
 }
 
 Coroutine PistolBullet::DestoryDarts() {

@@ -21,28 +21,7 @@ void RocketLauncherBullet::Impact(GameObject* struck) {
     if (GameManager* gm = GameManager::instance) {
         float shockRange = gm->spiderMove ? gm->spiderMove->shockRange : 0;
         Debug::Log(Concat("数量", static_cast<int>(gm->spiders.size())));
-        std::vector<Ref<GameObject>>& spiders = gm->spiders;
-        // By index: a creature that dies leaves the list and the next one moves into its place.
-        for (size_t i = 0; i < spiders.size();) {
-            GameObject* creature = spiders[i].get();
-            Worm* worm = creature ? creature->GetComponentInChildren<Worm>() : nullptr;
-            if (!worm) {
-                ++i;
-                continue;
-            }
-            float d = Vector3::Distance(creature->transform()->position(), transform()->position());
-            Debug::Log(Concat("距离", d));
-            bool stays = true;
-            if (d < radius) {
-                worm->Death();
-                stays = i < spiders.size() && spiders[i].get() == creature;
-            } else if (d < distanceWall) {
-                worm->Fall();
-            }
-            if (d < shockRange) worm->Shock();
-            // One that stayed listed after dying must not be looked at for ever.
-            if (stays) ++i;
-        }
+        Blast(transform()->position(), radius, shockRange, [](float d) { Debug::Log(Concat("距离", d)); });
     }
     Effect();
     Expression(struck);
@@ -51,11 +30,7 @@ void RocketLauncherBullet::Impact(GameObject* struck) {
 void RocketLauncherBullet::Effect() {
     if (AudioManager::instance) AudioManager::instance->Boomb();
     Destroy(gameObject(), Time::deltaTime());
-    if (!boombEffect) return;
-    GameObject* blast = Instantiate(boombEffect.get());
-    blast->transform()->SetPosition(transform()->position());
-    blast->SetActive(true);
-    Destroy(blast, 3);
+    ShowEffect(boombEffect.get(), transform()->position(), 3);
 }
 
 }  // namespace sk
