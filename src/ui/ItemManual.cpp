@@ -18,7 +18,8 @@ SK_COMPONENT(ItemManual, Item) {}
 
 void ItemManual::InitData(UnlockData* type) {
     if (!type) return;
-    wormManualData = G::dc.gd->wormManualDatasDict.Find(type->typeId);
+    wormManualData.reset();
+    if (const WormManualData* record = G::dc.gd->wormManualDatasDict.Find(type->typeId)) wormManualData = *record;
     if (!wormManualData)
         Debug::LogError(Concat("game_data: unlock entry ", type->id, " names the missing manual record ", type->typeId));
     if (goodsImage) goodsImage->gameObject()->SetActive(true);

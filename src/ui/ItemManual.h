@@ -1,14 +1,15 @@
 #pragma once
+#include <optional>
+
+#include "data/WormManualData.h"
 #include "ui/box/Item.h"
 
 namespace sk {
 
-struct WormManualData;
-
 // A creature entry of the manual: its picture once unlocked; selecting it shows its model.
 class ItemManual : public Item {
 public:
-    const WormManualData* wormManualData = nullptr;
+    std::optional<WormManualData> wormManualData;  // a copy: the configuration may be read again
 
     void InitData(UnlockData* type) override;
     void Unlock() override;

@@ -40,9 +40,11 @@ void ItemShop::Start() {
 }
 
 void ItemShop::InitData(UnlockData* type) {
-    unlockData = type;
+    unlockData.reset();
+    armsData.reset();
     if (!type) return;
-    armsData = G::dc.gd->armsDatasDict.Find(type->typeId);
+    unlockData = *type;
+    if (const ArmsData* arms = G::dc.gd->armsDatasDict.Find(type->typeId)) armsData = *arms;
     if (!armsData) Debug::LogError(Concat("game_data: unlock entry ", type->id, " names the missing weapon ", type->typeId));
     if (goodsImage) goodsImage->gameObject()->SetActive(type->order >= 0);
     SetLevelLabel(type->level, true);

@@ -1,21 +1,25 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "data/ArmsData.h"
+#include "data/UnlockData.h"
 #include "platform/core/Ref.h"
 #include "ui/box/Item.h"
 
 namespace sk {
 
 class Button;
-struct ArmsData;
 
 // A weapon slot of the shop: picture and level, unlocked and selected looks, and a counter of
 // watched advertisements where the weapon's unlock asks for some.
 class ItemShop : public Item {
 public:
     Ref<Button> adButton;
-    const ArmsData* armsData = nullptr;
-    UnlockData* unlockData = nullptr;
+    // Copies: the configuration is read afresh by every load of the save store, which would
+    // leave pointers into the previous one dangling.
+    std::optional<ArmsData> armsData;
+    std::optional<UnlockData> unlockData;
 
     void Start() override;
     void InitData(UnlockData* type) override;

@@ -103,7 +103,10 @@ TEST_F(ShopPanelTest, TheAdvertisementCounterCountsUpAndGoes) {
     ASSERT_NE(shop, nullptr);
     InstallAds();
     ItemShop* slot = Slot(*shop, "W3");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->adButton);
     Text* count = slot->adButton->GetComponentInChildren<Text>(true);
+    ASSERT_NE(count, nullptr);
     EXPECT_TRUE(slot->adButton->gameObject()->activeSelf());
     EXPECT_EQ(count->text, "1/3");
     for (const char* expected : {"2/3", "3/3"}) {
