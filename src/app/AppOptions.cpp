@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Text.h"
 
@@ -28,10 +29,10 @@ const char* AppOptions::Usage() {
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
-    std::string_view botOnly;
+    std::vector<std::string_view> botOnly;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        if (IsBotOnly(a)) botOnly = a;
+        if (IsBotOnly(a)) botOnly.push_back(a);
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
                 error = Concat("missing value after ", a);
@@ -110,8 +111,10 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
             return false;
         }
     }
+    // --open reads --levels too: the saved level its panel is shown at.
+    if (!o.autoplay && !o.openPanel.empty()) std::erase(botOnly, std::string_view("--levels"));
     if (!botOnly.empty() && !o.autoplay) {
-        error = Concat(botOnly, " is read only by the bot: add --autoplay");
+        error = Concat(botOnly.front(), " is read only by the bot: add --autoplay");
         return false;
     }
     return true;

@@ -18,7 +18,8 @@ bool ParseLine(std::vector<std::string> args, AppOptions& o, std::string& error)
 // What only the bot reads is refused without --autoplay instead of being ignored.
 TEST(AppOptions, BotOnlyOptionsNeedAutoplay) {
     const std::vector<std::vector<std::string>> botLines{
-        {"--levels", "1-3"}, {"--count", "2"}, {"--report", "r.jsonl"}, {"--headless", "--levels", "2"}};
+        {"--levels", "1-3"}, {"--count", "2"}, {"--report", "r.jsonl"}, {"--headless", "--levels", "2"},
+        {"--shop"}, {"--player", "human"}, {"--open", "shop", "--levels", "2", "--report", "r.jsonl"}};
     for (const auto& line : botLines) {
         AppOptions o;
         std::string error;
@@ -30,6 +31,11 @@ TEST(AppOptions, BotOnlyOptionsNeedAutoplay) {
         AppOptions b;
         EXPECT_TRUE(ParseLine(withBot, b, error)) << error;
     }
+    // A panel picture reads --levels as the saved level to show it at.
+    AppOptions panel;
+    std::string error;
+    EXPECT_TRUE(ParseLine({"--open", "unlock", "--levels", "3"}, panel, error)) << error;
+    EXPECT_EQ(panel.levelFrom, 3);
 }
 
 TEST(AppOptions, LogLevel) {
