@@ -744,60 +744,9 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     float length = std::min(maxDistance, reach + 1.0f);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
 
-    // Bullet's tree finds the candidates; the boxes are tested exactly, in their own frames.
-    struct Found {
-        float fraction;
-        Vector3 normal;
-        Collider* collider;
-    };
-    struct Visitor : btBroadphaseRayCallback {
-        btVector3 from, to;
-        bool keepAll = false;
-        std::vector<Found> found;
-        void TestBox(const btTransform& x, const btBoxShape* box, Collider* c) {
-            if (!c) return;
-            btVector3 half = box->getHalfExtentsWithMargin();
-            btVector3 a = x.invXform(from), b = x.invXform(to);
-            if (btOutcode(a, half) == 0) return;  // starts inside: not hit
-            btScalar fraction = 1;
-            btVector3 normal;
-            if (!btRayAabb(a, b, -half, half, fraction, normal)) return;
-            if (!keepAll && !found.empty() && fraction >= found[0].fraction) return;
-            Found f{fraction, ToVector(x.getBasis() * -normal), c};  // Bullet's points into the box
-            if (keepAll) found.push_back(f);
-            else found.assign(1, f);
-        }
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            const WorldObject* info = InfoOf(o);
-            if (!info) return true;
-            const btCollisionShape* shape = o->getCollisionShape();
-            if (shape->isCompound()) {
-                auto* compound = static_cast<const btCompoundShape*>(shape);
-                for (int i = 0; i < compound->getNumChildShapes(); ++i)
-                    TestBox(o->getWorldTransform() * compound->getChildTransform(i),
-                            static_cast<const btBoxShape*>(compound->getChildShape(i)), info->ColliderAt(i));
-            } else if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-                TestBox(o->getWorldTransform(), static_cast<const btBoxShape*>(shape), info->ColliderAt(-1));
-            }
-            return true;
-        }
-    } callback;
-    callback.from = from;
-    callback.to = to;
-    callback.keepAll = all != nullptr;
-    btVector3 rayDir = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) {
-        callback.m_rayDirectionInverse[i] = rayDir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / rayDir[i];
-        callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
-    }
-    callback.m_lambda_max = rayDir.dot(to - from);
-    broadphase_->rayTest(from, to, callback);
-    if (callback.found.empty()) return false;
-
-    std::sort(callback.found.begin(), callback.found.end(),
-              [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
-    auto toHit = [&](const Found& f) {
+    // Bullet's trees find the candidates; the boxes are tested exactly, in their own frames.
+    using detail::BoxHit;
+    auto toHit = [&](const BoxHit& f) {
         RaycastHit hit;
         hit.distance = f.fraction * length;
         hit.point = origin + dir * hit.distance;
@@ -805,9 +754,18 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         hit.collider = f.collider;
         return hit;
     };
-    if (closest) *closest = toHit(callback.found.front());
-    if (all)
-        for (const Found& f : callback.found) all->push_back(toHit(f));
+    if (closest && !all) {
+        BoxHit nearest;
+        if (!rays_.Closest(*broadphase_, from, to, nearest)) return false;
+        *closest = toHit(nearest);
+        return true;
+    }
+    std::vector<BoxHit> found;
+    rays_.All(*broadphase_, from, to, found);
+    if (found.empty()) return false;
+    std::sort(found.begin(), found.end(), [](const BoxHit& a, const BoxHit& b) { return a.fraction < b.fraction; });
+    if (closest) *closest = toHit(found.front());
+    for (const BoxHit& f : found) all->push_back(toHit(f));
     return true;
 }
 

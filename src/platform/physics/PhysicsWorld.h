@@ -10,6 +10,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/RayQuery.h"
 
 namespace sk {
 
@@ -151,6 +152,7 @@ private:
     bool dirty_ = true;                   // something registered, left or changed settings
     uint64_t seenChanges_ = 0;            // Transform::changeCount() at the last look
     std::set<Pair> touching_;
+    detail::RayQuery rays_;
     Vector3 gravity_{0, -9.81f, 0};
     uint32_t ignore_[32] = {};
 };
