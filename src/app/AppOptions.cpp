@@ -10,7 +10,7 @@ namespace sk {
 const char* AppOptions::Usage() {
     return "usage: skitter [--headless] [--scene NAME] [--frames N] [--fixed-dt SECONDS] [--seed S]\n"
            "               [--data-dir DIR] [--assets DIR] [--width W] [--height H] [--screenshot FILE.png]\n"
-           "               [--autoplay [--levels A-B | --count N] [--report FILE]]\n";
+           "               [--autoplay [--levels A-B | --count N] [--report FILE]] [--stats FILE]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -44,6 +44,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (a == "--assets") { if (!value(o.assetsDir)) return false; }
         else if (a == "--report") { if (!value(o.report)) return false; }
+        else if (a == "--stats") { if (!value(o.stats)) return false; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
         else if (a == "--seed") {
             int s;

@@ -21,6 +21,7 @@ struct AppOptions {
     int levelFrom = 0, levelTo = 0;  // --levels A-B
     int count = 0;                   // --count N
     std::string report;              // --report FILE
+    std::string stats;               // --stats FILE: frame times and peak memory, at exit
 
     // False with a message when the command line is not understood.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

@@ -35,7 +35,12 @@ public:
     void PumpEvents();
     bool quitRequested() const { return quitRequested_; }
 
+    // Shows the frame drawn.
     void SwapBuffers();
+    // Waits until the frame drawn is done without showing it (a screenshot run keeps it in the
+    // back buffer). A frame neither shown nor finished leaves its work queued in Mesa: memory
+    // grows by about a megabyte a frame.
+    void FinishFrame();
     // Makes this window's GL context the current one (the renderer does before drawing).
     void MakeCurrent();
     // Resizes the window (and Screen) in window units.

@@ -144,7 +144,15 @@ void Window::MakeCurrent() {
     gl::GlContext::MadeCurrent(contextId_);
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    if (offscreen_) FinishFrame();  // SDL's offscreen swap shows nothing and leaves the work queued
+}
+
+void Window::FinishFrame() {
+    MakeCurrent();
+    glFinish();
+}
 
 std::string Window::shaderHeader() const {
     if (gles_)
