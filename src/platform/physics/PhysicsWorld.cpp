@@ -210,6 +210,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     Detach(*cs);
     collider->state_ = nullptr;
     EraseIndexed(colliders_, cs->index);
+    stepDirty_ = true;  // a body that lost a part rebuilds its shape before the next step
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody* body) {
@@ -243,6 +244,8 @@ void PhysicsWorld::SyncAll() {
     for (auto& bs : bodies_) SyncBody(*bs);
     dirty_ = false;
     seenChanges_ = Transform::changeCount();
+    seenLayers_ = GameObject::layerChangeCount();
+    stepDirty_ = false;
 }
 
 void PhysicsWorld::MeasureCollider(ColliderState& cs) {
@@ -549,8 +552,9 @@ void PhysicsWorld::RemoveObject(btCollisionObject* object, const WorldObject* in
     if (auto* rb = btRigidBody::upcast(object)) world_->removeRigidBody(rb);
     else world_->removeCollisionObject(object);
     if (!info) return;
-    for (auto it = touching_.begin(); it != touching_.end();)
-        it = (it->first == info || it->second == info) ? touching_.erase(it) : std::next(it);
+    touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
+                                   [info](const Pair& p) { return p.first == info || p.second == info; }),
+                    touching_.end());
 }
 
 // Bodies asleep on something that moves or goes away must notice.
@@ -611,17 +615,20 @@ void PhysicsWorld::ReformAll() {
 // ---- stepping and events ----
 
 void PhysicsWorld::Step(float dt) {
-    SyncAll();  // layers are only looked at here
-    std::vector<char> wasActive(bodies_.size());
+    // Layers are only looked at here; nothing to look at when nothing moved or changed.
+    if (dirty_ || stepDirty_ || seenChanges_ != Transform::changeCount() ||
+        seenLayers_ != GameObject::layerChangeCount())
+        SyncAll();
+    wasActive_.resize(bodies_.size());
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyState& bs = *bodies_[i];
         bs.preStepVelocity = ToVector(bs.rigid->getLinearVelocity());
-        wasActive[i] = bs.rigid->isActive();
+        wasActive_[i] = bs.rigid->isActive();
     }
     if (dt > 0) world_->stepSimulation(dt, 0, dt);
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyState& bs = *bodies_[i];
-        if (!bs.body->isKinematic() && (wasActive[i] || bs.rigid->isActive())) WriteBack(bs);
+        if (!bs.body->isKinematic() && (wasActive_[i] || bs.rigid->isActive())) WriteBack(bs);
     }
     seenChanges_ = Transform::changeCount();  // the writes above are already accounted for
     std::vector<PendingEvent> events;
@@ -635,7 +642,8 @@ Vector3 PhysicsWorld::VelocityOf(const WorldObject* info) {
 }
 
 void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
-    std::set<Pair> now;
+    std::vector<Pair>& now = nowTouching_;
+    now.clear();
     int count = dispatcher_->getNumManifolds();
     for (int m = 0; m < count; ++m) {
         btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
@@ -645,8 +653,8 @@ void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
         const WorldObject* b = InfoOf(manifold->getBody1());
         if (!a || !b) continue;
         Pair key = std::less<const WorldObject*>()(a, b) ? Pair{a, b} : Pair{b, a};
-        if (touching_.count(key)) {
-            now.insert(key);
+        if (std::binary_search(touching_.begin(), touching_.end(), key)) {
+            now.push_back(key);
             continue;
         }
         int closest = 0;
@@ -655,7 +663,7 @@ void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
                 closest = i;
         const btManifoldPoint& first = manifold->getContactPoint(closest);
         if (first.getDistance() > kTouchDistance) continue;
-        now.insert(key);
+        now.push_back(key);
 
         Collider* colliderA = a->ColliderAt(first.m_index0);
         Collider* colliderB = b->ColliderAt(first.m_index1);
@@ -680,7 +688,9 @@ void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
         }
         out.push_back(std::move(ev));
     }
-    touching_ = std::move(now);
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    touching_.swap(now);
 }
 
 void PhysicsWorld::Deliver(const std::vector<PendingEvent>& events) {
