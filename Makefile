@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build bench configure
+.PHONY: play test build bench configure bench-peers
 
 configure:
 	@scripts/bootstrap
@@ -20,3 +20,10 @@ test: build
 
 bench: build
 	@$(BUILD)/skitter_bench
+
+# Skitter beside Godot 3.2 and raw Bullet (bench/peers): medians and ratios of interleaved rounds.
+bench-peers: build
+	@command -v godot3-server >/dev/null && command -v godot3 >/dev/null || \
+		{ apt-get update -qq && apt-get install -y -qq godot3-server godot3 >/dev/null; }
+	@command -v xvfb-run >/dev/null || apt-get install -y -qq xvfb >/dev/null
+	@python3 bench/bench_peers.py $(BUILD) $(BENCH_PEERS_ARGS)
