@@ -37,9 +37,9 @@ public:
 
     // Shows the frame drawn.
     void SwapBuffers();
-    // Waits until the frame drawn is done without showing it (a screenshot run keeps it in the
-    // back buffer). A frame neither shown nor finished leaves its work queued in Mesa: memory
-    // grows by about a megabyte a frame.
+    // Ends a frame that is not shown (a screenshot run keeps it in the back buffer) and waits
+    // until the one before it is drawn. Frames neither shown nor waited for pile up in Mesa's
+    // queue: memory grew by about a megabyte a frame.
     void FinishFrame();
     // Makes this window's GL context the current one (the renderer does before drawing).
     void MakeCurrent();
@@ -70,6 +70,7 @@ private:
     bool gles_ = false;
     bool offscreen_ = false;
     bool quitRequested_ = false;
+    void* inFlight_ = nullptr;  // the fence of the last unshown frame
     std::string glVersion_;
 };
 
