@@ -61,7 +61,10 @@ def main():
     godot_gl = shutil.which("godot3")
     xvfb = shutil.which("xvfb-run")
     home = tempfile.mkdtemp(prefix="bench-peers-home-")
-    room = os.path.join(PEERS, "godot-render", "room.json")
+    # Godot writes logs into its project: run copies, so the source tree stays clean.
+    projects = os.path.join(home, "peers")
+    shutil.copytree(PEERS, projects)
+    room = os.path.join(projects, "godot-render", "room.json")
     f = str(a.frames)
     full, rays, physics = [f, "200", "200", "300", "1000"], [f, "0", "0", "300", "1000"], [f, "200", "200", "300", "0"]
 
@@ -76,14 +79,14 @@ def main():
         "raw physics": ([raw, *physics], {}, None),
     }
     if godot:
-        runs["godot full"] = ([godot, "--path", os.path.join(PEERS, "godot-microscene"), "--fixed-fps", "60", "--", *full],
+        runs["godot full"] = ([godot, "--path", os.path.join(projects, "godot-microscene"), "--fixed-fps", "60", "--", *full],
                               {"HOME": home}, None)
     if xvfb:
         for s in ("1", "0"):
             runs["ours render" + s] = (XVFB + [room_ours, room, "300", s, "60"], {}, None)
             if godot_gl:
                 runs["godot render" + s] = (XVFB + [godot_gl, "--audio-driver", "Dummy", "--path",
-                                                    os.path.join(PEERS, "godot-render"), "--", room, "300", s, "60"],
+                                                    os.path.join(projects, "godot-render"), "--", room, "300", s, "60"],
                                             {"HOME": home}, None)
     times = {k: [] for k in runs}
     hits, peak = {}, {}

@@ -46,6 +46,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 enum class Kind { Other, Graphic, ScrollRect, Canvas, LayoutGroup };
 
 Kind KindOf(const Component* c) {
+    if (!c) return Kind::Other;
     static std::unordered_map<const std::type_info*, Kind> known;
     const std::type_info* type = &typeid(*c);
     auto it = known.find(type);
