@@ -7,7 +7,7 @@
 
 #include "platform/math/Vector3.h"
 
-class btDbvtBroadphase;
+struct btDbvtBroadphase;
 struct btDbvtNode;
 
 namespace sk {
