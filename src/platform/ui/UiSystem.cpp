@@ -130,6 +130,7 @@ void UiSystem::OnAnimate() {
 void UiSystem::OnSceneUnloading() { EventSystem::Reset(); }
 
 void UiSystem::UpdateLayout() {
+    RectTransform::LayoutPass pass;
     static std::vector<LayoutGroup*> groups;
     for (Canvas* canvas : Canvas::RootCanvases()) {
         canvas->FitToScreen(Screen::width(), Screen::height());
