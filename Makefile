@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: play test build bench configure fuzz
+.PHONY: play test build bench configure fuzz bench-peers
 
 configure:
 	@scripts/bootstrap
@@ -48,3 +48,9 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build/fuzz -j $(JOBS)
 	@scripts/fuzz build/fuzz $(FUZZ_SECONDS)
+# Skitter beside Godot 3.2 and raw Bullet (bench/peers): medians and ratios of interleaved rounds.
+bench-peers: build
+	@command -v godot3-server >/dev/null && command -v godot3 >/dev/null || \
+		{ apt-get update -qq && apt-get install -y -qq godot3-server godot3 >/dev/null; }
+	@command -v xvfb-run >/dev/null || apt-get install -y -qq xvfb >/dev/null
+	@python3 bench/bench_peers.py $(BUILD) $(BENCH_PEERS_ARGS)

@@ -25,7 +25,7 @@ const char* AppOptions::Usage() {
            "               [--data-dir DIR] [--assets DIR] [--width W] [--height H] [--screenshot FILE.png]\n"
            "               [--autoplay [--levels A-B | --count N] [--report FILE] [--player perfect|human] [--shop]]\n"
            "               [--weapon NAME] [--open shop|shop-epic|manual|unlock|debug|hud [--levels N]]\n"
-           "               [--log-level error|warning|info]\n";
+           "               [--log-level error|warning|info] [--stats FILE]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -63,6 +63,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         else if (a == "--assets") { if (!value(o.assetsDir)) return false; }
         else if (a == "--report") { if (!value(o.report)) return false; }
         else if (a == "--weapon") { if (!value(o.weapon)) return false; }
+        else if (a == "--stats") { if (!value(o.stats)) return false; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
         else if (a == "--open") { if (!value(o.openPanel)) return false; }
         else if (a == "--seed") {

@@ -29,6 +29,7 @@ struct AppOptions {
     bool shop = false;               // --shop: the bot buys a weapon once the coins cover the price
     std::string openPanel;           // --open NAME: a play scene panel opened after the first frame
     LogLevel logLevel = LogLevel::Info;  // --log-level: the lowest level echoed
+    std::string stats;               // --stats FILE: frame times and peak memory, at exit
 
     // False with a message when the command line is not understood.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/FrameStats.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -41,6 +42,7 @@ struct Runtime::Impl {
     std::unique_ptr<UiSystem> ui;
     std::chrono::steady_clock::time_point last;
     int framesRun = 0;
+    FrameStats stats;
 };
 
 Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
@@ -96,6 +98,7 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
 }
 
 Runtime::~Runtime() {
+    if (!impl_->options.stats.empty()) impl_->stats.Write(impl_->options.stats);
     Engine::Shutdown();
     DesktopServices::Uninstall();
     PlayerPrefs::Close();
@@ -112,6 +115,7 @@ bool Runtime::Start() {
 }
 
 void Runtime::Frame() {
+    impl_->stats.BeginFrame();
     float dt;
     if (impl_->options.fixedDt) {
         dt = *impl_->options.fixedDt;
@@ -124,7 +128,9 @@ void Runtime::Frame() {
     if (impl_->window) impl_->window->PumpEvents();
     Engine::Tick(dt);
     if (impl_->window && impl_->options.screenshot.empty()) impl_->window->SwapBuffers();
+    else if (impl_->window) impl_->window->FinishFrame();
     ++impl_->framesRun;
+    impl_->stats.EndFrame();
 }
 
 int Runtime::Run() {

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -21,9 +23,16 @@ Component* FindComponentInChildren(const GameObject* g, bool includeInactive, Co
 void FindComponentsInChildren(const GameObject* g, bool includeInactive, ComponentMatch match,
                               std::vector<Component*>& out);
 Component* FindComponentInParent(const GameObject* g, ComponentMatch match);
+// A final class is matched by its exact type: cheaper than a cast that searches the bases,
+// and look-ups of rectangles, bodies and colliders run for every node every frame.
+template <class T, class C>
+bool IsExactly(const C* c) {  // a template, so that C is complete where it is used
+    return c && typeid(*c) == typeid(T);
+}
 template <class T>
 bool Matches(const Component* c) {
-    return dynamic_cast<const T*>(c) != nullptr;
+    if constexpr (std::is_final_v<T>) return IsExactly<T>(c);
+    else return dynamic_cast<const T*>(c) != nullptr;
 }
 template <class T>
 std::vector<T*> Cast(const std::vector<Component*>& list) {

@@ -210,6 +210,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     Detach(*cs);
     collider->state_ = nullptr;
     EraseIndexed(colliders_, cs->index);
+    stepDirty_ = true;  // a body that lost a part rebuilds its shape before the next step
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody* body) {
@@ -243,6 +244,8 @@ void PhysicsWorld::SyncAll() {
     for (auto& bs : bodies_) SyncBody(*bs);
     dirty_ = false;
     seenChanges_ = Transform::changeCount();
+    seenLayers_ = GameObject::layerChangeCount();
+    stepDirty_ = false;
 }
 
 void PhysicsWorld::MeasureCollider(ColliderState& cs) {
@@ -549,8 +552,9 @@ void PhysicsWorld::RemoveObject(btCollisionObject* object, const WorldObject* in
     if (auto* rb = btRigidBody::upcast(object)) world_->removeRigidBody(rb);
     else world_->removeCollisionObject(object);
     if (!info) return;
-    for (auto it = touching_.begin(); it != touching_.end();)
-        it = (it->first == info || it->second == info) ? touching_.erase(it) : std::next(it);
+    touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
+                                   [info](const Pair& p) { return p.first == info || p.second == info; }),
+                    touching_.end());
 }
 
 // Bodies asleep on something that moves or goes away must notice.
@@ -611,17 +615,20 @@ void PhysicsWorld::ReformAll() {
 // ---- stepping and events ----
 
 void PhysicsWorld::Step(float dt) {
-    SyncAll();  // layers are only looked at here
-    std::vector<char> wasActive(bodies_.size());
+    // Layers are only looked at here; nothing to look at when nothing moved or changed.
+    if (dirty_ || stepDirty_ || seenChanges_ != Transform::changeCount() ||
+        seenLayers_ != GameObject::layerChangeCount())
+        SyncAll();
+    wasActive_.resize(bodies_.size());
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyState& bs = *bodies_[i];
         bs.preStepVelocity = ToVector(bs.rigid->getLinearVelocity());
-        wasActive[i] = bs.rigid->isActive();
+        wasActive_[i] = bs.rigid->isActive();
     }
     if (dt > 0) world_->stepSimulation(dt, 0, dt);
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyState& bs = *bodies_[i];
-        if (!bs.body->isKinematic() && (wasActive[i] || bs.rigid->isActive())) WriteBack(bs);
+        if (!bs.body->isKinematic() && (wasActive_[i] || bs.rigid->isActive())) WriteBack(bs);
     }
     seenChanges_ = Transform::changeCount();  // the writes above are already accounted for
     std::vector<PendingEvent> events;
@@ -635,7 +642,8 @@ Vector3 PhysicsWorld::VelocityOf(const WorldObject* info) {
 }
 
 void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
-    std::set<Pair> now;
+    std::vector<Pair>& now = nowTouching_;
+    now.clear();
     int count = dispatcher_->getNumManifolds();
     for (int m = 0; m < count; ++m) {
         btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
@@ -645,8 +653,8 @@ void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
         const WorldObject* b = InfoOf(manifold->getBody1());
         if (!a || !b) continue;
         Pair key = std::less<const WorldObject*>()(a, b) ? Pair{a, b} : Pair{b, a};
-        if (touching_.count(key)) {
-            now.insert(key);
+        if (std::binary_search(touching_.begin(), touching_.end(), key)) {
+            now.push_back(key);
             continue;
         }
         int closest = 0;
@@ -655,7 +663,7 @@ void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
                 closest = i;
         const btManifoldPoint& first = manifold->getContactPoint(closest);
         if (first.getDistance() > kTouchDistance) continue;
-        now.insert(key);
+        now.push_back(key);
 
         Collider* colliderA = a->ColliderAt(first.m_index0);
         Collider* colliderB = b->ColliderAt(first.m_index1);
@@ -680,7 +688,9 @@ void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
         }
         out.push_back(std::move(ev));
     }
-    touching_ = std::move(now);
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    touching_.swap(now);
 }
 
 void PhysicsWorld::Deliver(const std::vector<PendingEvent>& events) {
@@ -744,60 +754,9 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     float length = std::min(maxDistance, reach + 1.0f);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
 
-    // Bullet's tree finds the candidates; the boxes are tested exactly, in their own frames.
-    struct Found {
-        float fraction;
-        Vector3 normal;
-        Collider* collider;
-    };
-    struct Visitor : btBroadphaseRayCallback {
-        btVector3 from, to;
-        bool keepAll = false;
-        std::vector<Found> found;
-        void TestBox(const btTransform& x, const btBoxShape* box, Collider* c) {
-            if (!c) return;
-            btVector3 half = box->getHalfExtentsWithMargin();
-            btVector3 a = x.invXform(from), b = x.invXform(to);
-            if (btOutcode(a, half) == 0) return;  // starts inside: not hit
-            btScalar fraction = 1;
-            btVector3 normal;
-            if (!btRayAabb(a, b, -half, half, fraction, normal)) return;
-            if (!keepAll && !found.empty() && fraction >= found[0].fraction) return;
-            Found f{fraction, ToVector(x.getBasis() * -normal), c};  // Bullet's points into the box
-            if (keepAll) found.push_back(f);
-            else found.assign(1, f);
-        }
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            const WorldObject* info = InfoOf(o);
-            if (!info) return true;
-            const btCollisionShape* shape = o->getCollisionShape();
-            if (shape->isCompound()) {
-                auto* compound = static_cast<const btCompoundShape*>(shape);
-                for (int i = 0; i < compound->getNumChildShapes(); ++i)
-                    TestBox(o->getWorldTransform() * compound->getChildTransform(i),
-                            static_cast<const btBoxShape*>(compound->getChildShape(i)), info->ColliderAt(i));
-            } else if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-                TestBox(o->getWorldTransform(), static_cast<const btBoxShape*>(shape), info->ColliderAt(-1));
-            }
-            return true;
-        }
-    } callback;
-    callback.from = from;
-    callback.to = to;
-    callback.keepAll = all != nullptr;
-    btVector3 rayDir = (to - from).normalized();
-    for (int i = 0; i < 3; ++i) {
-        callback.m_rayDirectionInverse[i] = rayDir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / rayDir[i];
-        callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0;
-    }
-    callback.m_lambda_max = rayDir.dot(to - from);
-    broadphase_->rayTest(from, to, callback);
-    if (callback.found.empty()) return false;
-
-    std::sort(callback.found.begin(), callback.found.end(),
-              [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
-    auto toHit = [&](const Found& f) {
+    // Bullet's trees find the candidates; the boxes are tested exactly, in their own frames.
+    using detail::BoxHit;
+    auto toHit = [&](const BoxHit& f) {
         RaycastHit hit;
         hit.distance = f.fraction * length;
         hit.point = origin + dir * hit.distance;
@@ -805,9 +764,18 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         hit.collider = f.collider;
         return hit;
     };
-    if (closest) *closest = toHit(callback.found.front());
-    if (all)
-        for (const Found& f : callback.found) all->push_back(toHit(f));
+    if (closest && !all) {
+        BoxHit nearest;
+        if (!rays_.Closest(*broadphase_, from, to, nearest)) return false;
+        *closest = toHit(nearest);
+        return true;
+    }
+    std::vector<BoxHit> found;
+    rays_.All(*broadphase_, from, to, found);
+    if (found.empty()) return false;
+    std::sort(found.begin(), found.end(), [](const BoxHit& a, const BoxHit& b) { return a.fraction < b.fraction; });
+    if (closest) *closest = toHit(found.front());
+    for (const BoxHit& f : found) all->push_back(toHit(f));
     return true;
 }
 

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/RayQuery.h"
 
 namespace sk {
 
@@ -149,8 +149,13 @@ private:
     std::vector<std::unique_ptr<detail::ColliderState>> colliders_;
     bool ownersDirty_ = true;
     bool dirty_ = true;                   // something registered, left or changed settings
+    bool stepDirty_ = true;               // a collider left: the step looks even if nothing moved
     uint64_t seenChanges_ = 0;            // Transform::changeCount() at the last look
-    std::set<Pair> touching_;
+    uint64_t seenLayers_ = 0;             // GameObject::layerChangeCount() at the last look
+    // Pairs touching after the last step, sorted; the next step's list is built beside it.
+    std::vector<Pair> touching_, nowTouching_;
+    std::vector<char> wasActive_;
+    detail::RayQuery rays_;
     Vector3 gravity_{0, -9.81f, 0};
     uint32_t ignore_[32] = {};
 };

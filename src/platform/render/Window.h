@@ -35,7 +35,12 @@ public:
     void PumpEvents();
     bool quitRequested() const { return quitRequested_; }
 
+    // Shows the frame drawn.
     void SwapBuffers();
+    // Ends a frame that is not shown (a screenshot run keeps it in the back buffer) and waits
+    // until the one before it is drawn. Frames neither shown nor waited for pile up in Mesa's
+    // queue: memory grew by about a megabyte a frame.
+    void FinishFrame();
     // Makes this window's GL context the current one (the renderer does before drawing).
     void MakeCurrent();
     // Resizes the window (and Screen) in window units.
@@ -66,6 +71,7 @@ private:
     bool gles_ = false;
     bool offscreen_ = false;
     bool quitRequested_ = false;
+    void* inFlight_ = nullptr;  // the fence of the last unshown frame
     std::string glVersion_;
 };
 

@@ -139,10 +139,10 @@ void AdSimulator::Tick(float unscaledDeltaTime) {
         DeliverDueInline(lock);
         return;
     }
-    if (!settings_.waitForCallbacks) {
-        wake_.notify_all();
-        return;
-    }
+    // Most frames nothing is due: the callback thread sleeps on, and there is nothing to wait for.
+    if (!HasDueLocked()) return;
+    wake_.notify_all();
+    if (!settings_.waitForCallbacks) return;
     released_ = true;
     wake_.notify_all();
     idle_.wait(lock, [this] { return stop_ || (!delivering_ && !HasDueLocked()); });
@@ -166,12 +166,12 @@ void AdSimulator::AdvanceShowingLocked() {
 
 void AdSimulator::Post(double due, const std::shared_ptr<Advertisement>& ad, AdEvent event, std::string message) {
     queue_.push_back(Pending{due, nextOrder_++, ad, event, std::move(message), nullptr});
-    wake_.notify_all();
+    if (due <= clock_) wake_.notify_all();  // a later one is woken for by the Tick that makes it due
 }
 
 void AdSimulator::PostCall(double due, std::function<void()> call) {
     queue_.push_back(Pending{due, nextOrder_++, {}, AdEvent::Loaded, {}, std::move(call)});
-    wake_.notify_all();
+    if (due <= clock_) wake_.notify_all();
 }
 
 bool AdSimulator::HasDueLocked() const {

@@ -29,11 +29,24 @@ RectTransform* RectTransform::parentRect() const {
     return cached;
 }
 
+RectTransform::LayoutPass::LayoutPass() {
+    // Fields written outside a pass (documents, animations) bypass the setters: forget all.
+    if (passes_++ == 0) ++shapes_;
+}
+
+RectTransform::LayoutPass::~LayoutPass() { --passes_; }
+
 Rect RectTransform::rect() const {
+    if (passes_ > 0 && cachedRectShapes_ == shapes_) return cachedRect_;
     RectTransform* parent = parentRect();
     Vector2 parentSize = parent ? parent->rect().size() : Vector2::zero;
     Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    Rect r(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    if (passes_ > 0) {
+        cachedRect_ = r;
+        cachedRectShapes_ = shapes_;
+    }
+    return r;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -74,6 +87,7 @@ template <class Fn>
 void RectTransform::Reshape(Fn change) {
     SyncTree();
     change();
+    ++shapes_;
     SyncTree();
 }
 

@@ -52,6 +52,17 @@ public:
 
     // The parent's rectangle transform, if it has one.
     RectTransform* parentRect() const;
+
+    // While a layout pass is open each rectangle is worked out once per change of any rectangle
+    // (a pass reads every rectangle many times, each read walking up to the canvas). Within a
+    // pass rectangles change only through the setters, and the hierarchy not at all.
+    class LayoutPass {
+    public:
+        LayoutPass();
+        ~LayoutPass();
+        LayoutPass(const LayoutPass&) = delete;
+        LayoutPass& operator=(const LayoutPass&) = delete;
+    };
     // Brings this element's Transform and every descendant's in line with the layout.
     void SyncTree();
 
@@ -73,6 +84,11 @@ private:
     // The parent's rectangle transform, looked up again when the parent changes.
     mutable Transform* cachedParent_ = nullptr;
     mutable Ref<RectTransform> cachedParentRect_;
+    // rect() as worked out in the open pass, while no rectangle has changed since.
+    mutable Rect cachedRect_;
+    mutable uint64_t cachedRectShapes_ = 0;
+    static inline uint64_t shapes_ = 1;  // bumped by every rectangle change and every pass
+    static inline int passes_ = 0;       // open layout passes
 };
 
 }  // namespace sk

@@ -1,6 +1,9 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -38,21 +41,43 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
+// What the interface walks care about in a component, worked out once per class: these walks
+// run over every widget several times a frame.
+enum class Kind { Other, Graphic, ScrollRect, Canvas, LayoutGroup };
+
+Kind KindOf(const Component* c) {
+    if (!c) return Kind::Other;
+    static std::unordered_map<const std::type_info*, Kind> known;
+    const std::type_info* type = &typeid(*c);
+    auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    Kind k = dynamic_cast<const Graphic*>(c)       ? Kind::Graphic
+             : dynamic_cast<const ScrollRect*>(c)  ? Kind::ScrollRect
+             : dynamic_cast<const Canvas*>(c)      ? Kind::Canvas
+             : dynamic_cast<const LayoutGroup*>(c) ? Kind::LayoutGroup
+                                                   : Kind::Other;
+    known.emplace(type, k);
+    return k;
+}
+
 void Walk(Transform* t, const Rect* clip, bool isRoot,
           const std::function<void(Graphic*, const Rect*)>& visit) {
     GameObject* g = t->gameObject();
     if (!g->activeInHierarchy()) return;
-    // One look at each component: this runs for every widget several times a frame.
     ScrollRect* scroll = nullptr;
     for (auto& c : g->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(b)) {
-            if (graphic->isActiveAndEnabled()) visit(graphic, clip);
-        } else if (auto* s = dynamic_cast<ScrollRect*>(b)) {
-            scroll = s;
-        } else if (auto* nested = dynamic_cast<Canvas*>(b); nested && !isRoot && !nested->enabled()) {
-            return;
+        switch (KindOf(c.get())) {
+            case Kind::Graphic:
+                if (auto* graphic = static_cast<Graphic*>(c.get()); graphic->isActiveAndEnabled()) visit(graphic, clip);
+                break;
+            case Kind::ScrollRect:
+                scroll = static_cast<ScrollRect*>(c.get());
+                break;
+            case Kind::Canvas:
+                if (!isRoot && !static_cast<Canvas*>(c.get())->enabled()) return;
+                break;
+            default:
+                break;
         }
     }
     Rect inner;
@@ -62,6 +87,14 @@ void Walk(Transform* t, const Rect* clip, bool isRoot,
         clip = &inner;
     }
     for (Transform* child : t->children()) Walk(child, clip, false, visit);
+}
+
+// The layout groups on active objects of a tree, parents first (as GetComponentsInChildren).
+void CollectGroups(GameObject* g, std::vector<LayoutGroup*>& out) {
+    if (!g->activeInHierarchy()) return;
+    for (auto& c : g->components())
+        if (KindOf(c.get()) == Kind::LayoutGroup) out.push_back(static_cast<LayoutGroup*>(c.get()));
+    for (Transform* child : g->transform()->children()) CollectGroups(child->gameObject(), out);
 }
 
 void AnswerPointerQuestions() {
@@ -97,10 +130,14 @@ void UiSystem::OnAnimate() {
 void UiSystem::OnSceneUnloading() { EventSystem::Reset(); }
 
 void UiSystem::UpdateLayout() {
+    RectTransform::LayoutPass pass;
+    static std::vector<LayoutGroup*> groups;
     for (Canvas* canvas : Canvas::RootCanvases()) {
         canvas->FitToScreen(Screen::width(), Screen::height());
         // Parents first: an outer group sizes the inner ones before they place their children.
-        for (LayoutGroup* group : canvas->GetComponentsInChildren<LayoutGroup>())
+        groups.clear();
+        CollectGroups(canvas->gameObject(), groups);
+        for (LayoutGroup* group : groups)
             if (group->enabled()) group->SetLayout();
         if (RectTransform* rt = canvas->rectTransform()) rt->SyncTree();
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/io/Document.h"
@@ -116,6 +117,34 @@ TEST_F(PhysicsTest, RaycastReportsTheObjectOfTheBodyAndIgnoresWhatItStartsIn) {
     EXPECT_EQ(Physics::RaycastAll(Ray({0, 0, -5}, Vector3::forward)).size(), 2u);
 }
 
+// The closest-hit walk prunes the trees; the all-hits walk does not. Both must agree on the
+// nearest box for rays through static, rotated, moving and compound colliders.
+TEST_F(PhysicsTest, ClosestRayHitIsTheFirstOfAllHits) {
+    Floor();
+    for (int i = 0; i < 120; ++i) {
+        Vector3 at(Random::Range(-8.0f, 8.0f), Random::Range(0.0f, 3.0f), Random::Range(-8.0f, 8.0f));
+        Vector3 size(Random::Range(0.2f, 1.2f), Random::Range(0.2f, 1.2f), Random::Range(0.2f, 1.2f));
+        GameObject* g = Box("Box", at, size, i % 4 == 0 ? 1.0f : 0.0f);
+        g->transform()->SetRotation(Quaternion::Euler(0, Random::Range(0.0f, 90.0f), Random::Range(0.0f, 30.0f)));
+        if (i % 10 == 0) Box("Part", at + Vector3(0, size.y, 0), size * 0.5f, 0, g->transform());
+    }
+    Step(20);  // the bodies fall and move in the dynamic tree
+    int hits = 0;
+    for (int i = 0; i < 400; ++i) {
+        Ray ray(Vector3(Random::Range(-9.0f, 9.0f), Random::Range(0.5f, 4.0f), -9.5f), Random::onUnitSphere());
+        RaycastHit hit;
+        std::vector<RaycastHit> all = Physics::RaycastAll(ray);
+        bool found = Physics::Raycast(ray, hit);
+        ASSERT_EQ(found, !all.empty()) << "ray " << i;
+        if (!found) continue;
+        ++hits;
+        EXPECT_EQ(hit.collider, all.front().collider) << "ray " << i;
+        EXPECT_FLOAT_EQ(hit.distance, all.front().distance) << "ray " << i;
+        EXPECT_EQ(hit.normal, all.front().normal) << "ray " << i;
+    }
+    EXPECT_GT(hits, 100);
+}
+
 TEST_F(PhysicsTest, OverlapSphereFindsEveryEnabledColliderTouchingIt) {
     GameObject* crate = Box("Crate", {1, 0, 0}, Vector3::one, 1);
     crate->GetComponent<Rigidbody>()->SetUseGravity(false);
@@ -221,6 +250,20 @@ TEST_F(PhysicsTest, BodiesAtRestWakeWhenTheirSupportGoes) {
     floor->transform()->SetPosition({0, -1.5f, 0});
     StepSeconds(1.5f);
     EXPECT_NEAR(crate->transform()->position().y, -0.5f, 0.02f);
+}
+
+// The step skips its look at the colliders when nothing moved; a part that goes away while the
+// whole scene is at rest must still reshape its body.
+TEST_F(PhysicsTest, ABodyAtRestLosingItsLegFallsToTheFloor) {
+    Floor();
+    GameObject* table = Box("Table", {0, 1.25f, 0}, {1, 0.5f, 1}, 1);
+    GameObject* leg = Box("Leg", {0, 0.5f, 0}, {0.2f, 1, 0.2f}, 0, table->transform());
+    StepSeconds(4);
+    ASSERT_TRUE(table->GetComponent<Rigidbody>()->IsSleeping());
+    ASSERT_NEAR(table->transform()->position().y, 1.25f, 0.02f);
+    Destroy(leg->GetComponent<BoxCollider>());
+    StepSeconds(1.5f);
+    EXPECT_NEAR(table->transform()->position().y, 0.25f, 0.02f);
 }
 
 TEST_F(PhysicsTest, CollidersJoinAndLeaveBodiesAsTheHierarchyChanges) {

@@ -54,6 +54,29 @@ TEST_F(RectTransformTest, AnchorsAndOffsetsFollowTheWindow) {
     }
 }
 
+// A layout pass remembers rectangles; any change, by a setter inside the pass or by a move to
+// another parent before the next one, must be seen at once.
+TEST_F(RectTransformTest, RectanglesInALayoutPassFollowEveryChange) {
+    GameObject* canvas = MakeCanvas();
+    RectTransform* panel = MakeRect("Panel", canvas, {}, {200, 100});
+    RectTransform* wide = MakeRect("Wide", canvas, {}, {400, 300});
+    RectTransform* fill = MakeRect("Fill", panel->gameObject(), {}, {-20, -10});
+    fill->SetAnchorMin({0, 0});
+    fill->SetAnchorMax({1, 1});
+    {
+        RectTransform::LayoutPass pass;
+        EXPECT_FLOAT_EQ(fill->rect().width, 180);
+        panel->SetSizeDelta({300, 100});
+        EXPECT_FLOAT_EQ(fill->rect().width, 280);
+        fill->SetSizeDelta({-40, -10});
+        EXPECT_FLOAT_EQ(fill->rect().width, 260);
+    }
+    fill->transform()->SetParent(wide->transform());
+    RectTransform::LayoutPass pass;
+    EXPECT_FLOAT_EQ(fill->rect().width, 360);
+    EXPECT_FLOAT_EQ(fill->rect().height, 290);
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     GameObject* canvas = MakeCanvas();
     RectTransform* knob = MakeRect("Knob", canvas, {0, 0}, {50, 50});

@@ -280,11 +280,10 @@ void GlRenderer::Collect(const GlView& view) {
             (mat->blended() ? blended_ : opaque_).push_back(item);
         }
     }
-    // Opaque: grouped by material and mesh to save state changes. Blended: far to near.
-    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material != b.material) return a.material < b.material;
-        return a.mesh < b.mesh;
-    });
+    // Opaque: near to far, so that hidden surfaces fail the depth test before they are shaded
+    // (filling pixels is what costs on software GL, not state changes). Blended: far to near.
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::stable_sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
         return a.distance > b.distance;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -91,6 +92,10 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
     for (RendererComponent* r : renderers) {
         if (!r->castShadows || !r->mesh || r->mesh->indices().empty()) continue;
         Matrix4x4 model = r->transform()->localToWorldMatrix();
+        // Outside the light's box GL would clip every triangle anyway: skip the draw.
+        Bounds inLight = r->mesh->bounds().Transformed(matrix_ * model);
+        Vector3 lo = inLight.min(), hi = inLight.max();
+        if (lo.x > 1 || lo.y > 1 || lo.z > 1 || hi.x < -1 || hi.y < -1 || hi.z < -1) continue;
         glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.data());
         GlMesh::Get(*r->mesh)->Bind();
         for (int s = 0; s < r->mesh->subMeshCount(); ++s) {

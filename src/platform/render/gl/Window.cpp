@@ -109,6 +109,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 
 Window::~Window() {
     if (context_) SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), context_);
+    if (context_ && inFlight_) glDeleteSync(static_cast<GLsync>(inFlight_));
     gl::GlContext::Ended(contextId_);
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
@@ -167,7 +168,22 @@ void Window::MakeCurrent() {
     gl::GlContext::MadeCurrent(contextId_);
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    if (offscreen_) FinishFrame();  // SDL's offscreen swap shows nothing and leaves the work queued
+}
+
+void Window::FinishFrame() {
+    MakeCurrent();
+    // The frame before this one must be done: one frame draws while the next is built.
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (inFlight_) {
+        glClientWaitSync(static_cast<GLsync>(inFlight_), GL_SYNC_FLUSH_COMMANDS_BIT, UINT64_MAX);
+        glDeleteSync(static_cast<GLsync>(inFlight_));
+    }
+    inFlight_ = drawn;
+}
 
 std::string Window::shaderHeader() const {
     if (gles_)

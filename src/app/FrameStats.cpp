@@ -1,0 +1,44 @@
+#include "app/FrameStats.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Text.h"
+
+namespace sk {
+
+void FrameStats::BeginFrame() { started_ = std::chrono::steady_clock::now(); }
+
+void FrameStats::EndFrame() {
+    milliseconds_.push_back(
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started_).count());
+}
+
+bool FrameStats::Write(const std::string& path) const {
+    std::vector<float> sorted = milliseconds_;
+    std::sort(sorted.begin(), sorted.end());
+    size_t n = sorted.size();
+    double mean = n ? std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(n) : 0;
+    // The nearest-rank percentile: the frame that 99 in 100 frames are no slower than.
+    double p99 = n ? sorted[std::min(n - 1, (n * 99 + 99) / 100 - 1)] : 0;
+    double worst = n ? sorted.back() : 0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    double peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts kilobytes
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        Debug::LogError(Concat("--stats: cannot write ", path));
+        return false;
+    }
+    std::fprintf(f, "{\"frames\":%zu,\"meanMs\":%.3f,\"p99Ms\":%.3f,\"worstMs\":%.3f,\"peakMemoryMb\":%.1f}\n", n, mean,
+                 p99, worst, peakMb);
+    bool ok = std::fclose(f) == 0;
+    if (!ok) Debug::LogError(Concat("--stats: cannot write ", path));
+    return ok;
+}
+
+}  // namespace sk

@@ -1,0 +1,23 @@
+#pragma once
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace sk {
+
+// Wall-clock times of the frames of a run, for `--stats FILE`: kept apart from the game, whose
+// reports must not depend on the clock.
+class FrameStats {
+public:
+    void BeginFrame();
+    void EndFrame();
+    // One JSON object: frame count, mean, 99th percentile and worst frame in milliseconds, and
+    // the process's peak resident memory in megabytes. False, with a log line, when unwritable.
+    bool Write(const std::string& path) const;
+
+private:
+    std::chrono::steady_clock::time_point started_;
+    std::vector<float> milliseconds_;
+};
+
+}  // namespace sk
