@@ -7,6 +7,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/SDKManager.h"
+#include "data/G.h"
+#include "data/GameData.h"
 #include "level/PlaySceneFixture.h"
 #include "platform/core/Text.h"
 #include "platform/services/DesktopServices.h"
@@ -64,7 +66,11 @@ protected:
         s.viewer = AdViewer::WatchToEnd;
         sim->SetSettings(s);
         AdsManager::successCallback = nullptr;
+        // In the game the ad manager is made at boot, before any level: its own read of the
+        // configuration must not pull the records from under the panels already showing them.
+        std::shared_ptr<GameData> config = G::dc.gd;
         ads = GameObject::Create("Ads")->AddComponent<AdsManager>();
+        G::dc.gd = config;
         Step();
         ads->InitAd();
         SDKManager::adsManager = ads;
