@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BotLead.h"
 #include "app/BotProfile.h"
 #include "app/BotWeapons.h"
 #include "app/BotPanels.h"
@@ -223,6 +224,9 @@ private:
         GameObject* target = Target(gm);
         if (!cam || !target) return;
         std::optional<Vector3> seen = Sight(cam, target, gm);
+        // The perfect player aims ahead of a moving creature; the human aims where it saw it.
+        lead_.See(target, Time::time(), target->transform()->position());
+        if (seen && profile_.kind() == PlayerKind::Perfect) seen = lead_.Aim(game_ ? game_->player.get() : nullptr, *seen);
         Vector3 s = seen ? cam->WorldToScreenPoint(*seen + Vector3(0, 0.03f, 0)) : Vector3(0, 0, -1);
         if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > Screen::width() || s.y > Screen::height()) {
             weapons_.Lift();
@@ -385,6 +389,7 @@ private:
     ScriptedInput* input_;
     const AppOptions& options_;
     BotProfile profile_;
+    BotLead lead_;
     BotWeapons weapons_;
     BotPanels panels_;
     std::ofstream report_;

@@ -55,7 +55,7 @@ LEVELS = {
     37: "kitchen  wall.north:s3&floor.front:c2; floor.left:K1k1; hide:s1",
     38: "kitchen  floor.mid:s4c1; wall.high:s3; floor.right:S1C1  +bee",
     39: "kitchen  floor.front:k3; hide:s1; wall.west:s4; air:s2c1",
-    40: "kitchen  floor.left:s3c2; hide:s1; wall.east:C1s2; floor.right:K1s2  +wallspider",
+    40: "kitchen  floor.left:s3c2; hide:s1; wall.east:c2s2; floor.right:K1s2  +wallspider",
     # ---- the living room ----
     41: "living  floor.front:s4; wall.north:s3",
     42: "living  floor.mid:c3s1; hide:s1; air:s3",
@@ -64,7 +64,7 @@ LEVELS = {
     45: "living  floor.left:S2s2; air:s4; floor.right:c3",
     46: "living  wall.north:s4c1; hide:s1; floor.mid:K2  +wallspider",
     47: "living  floor.front:s5&air:s1; wall.east:k2s2; hide:s1",
-    48: "living  floor.right:C2c2; wall.west:s5; floor.left:s3k1  +bee",
+    48: "living  floor.front:S1c3; wall.west:s5; floor.left:s3k1  +bee",
     49: "living  floor.mid:s5; hide:s1; wall.high:c4; air:s3",
     50: "living  floor.front:S2k2; wall.north:s4&floor.right:c1; hide:s1  +wallspider",
     51: "living  floor.left:s5; wall.east:c3; floor.mid:K1s1; air:s2",
@@ -166,9 +166,11 @@ class Template:
         if self.waves[0].startswith("hide"): raise ValueError("%s: the first wave cannot hide" % self.name)
         self.views, self.objects, self.paths = [], [], []
         self.hidden = 0
-        # Harder with the level: quicker creatures that pause less.
+        # Harder with the level: quicker creatures that pause less. A startled creature runs for
+        # good; its short stops at the points of its path are the player's chance at it.
         t = min(1.0, (level if level < REWARD_FIRST else 10) / 60)
-        self.init = {"walkSpeed": round(0.35 + 0.15 * t, 2), "runSpeed": 0.8}
+        self.init = {"walkSpeed": round(0.35 + 0.15 * t, 2), "runSpeed": 0.8,
+                     "idleMinTimeRun": round(0.5 - 0.25 * t, 2), "idleMaxTimeRun": round(0.9 - 0.4 * t, 2)}
 
     # ---- places ----
     def floor(self, area, n=5):
