@@ -59,6 +59,7 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
     Transform* t = transform();
+    t->MarkCarriesRect();
     Vector2 ref = AnchorReference();
     Vector3 lp = t->localPosition();
     // Code moved the Transform since the last sync: the anchored position follows. Before the
@@ -88,6 +89,7 @@ void RectTransform::Reshape(Fn change) {
     SyncTree();
     change();
     ++shapes_;
+    Transform::NoteLayoutChange();
     SyncTree();
 }
 
@@ -112,6 +114,7 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Sync();
     anchoredPosition_ = v;
+    Transform::NoteLayoutChange();
     Sync();
 }
 
@@ -156,6 +159,7 @@ Vector3 RectTransform::position() const {
 void RectTransform::SetPosition(Vector3 p) {
     Sync();
     transform()->SetPosition(p);
+    Transform::NoteLayoutChange();
     Sync();
 }
 

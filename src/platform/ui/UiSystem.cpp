@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -131,16 +132,37 @@ void UiSystem::OnSceneUnloading() { EventSystem::Reset(); }
 
 void UiSystem::UpdateLayout() {
     RectTransform::LayoutPass pass;
-    static std::vector<LayoutGroup*> groups;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
-        canvas->FitToScreen(Screen::width(), Screen::height());
+    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    // Cheap, and a new screen size reaches the rectangles through the canvases' setters.
+    for (Canvas* canvas : canvases) canvas->FitToScreen(Screen::width(), Screen::height());
+
+    // What the last pass saw: when none of it changed, a pass would change nothing.
+    static std::vector<Canvas*> lastCanvases;
+    static std::vector<LayoutGroup*> groups;  // every canvas's, parents first
+    static std::string lastInputs, inputs;
+    static uint64_t lastChanges = ~uint64_t{0};
+    bool same = Transform::layoutChangeCount() == lastChanges && canvases == lastCanvases;
+    inputs.clear();
+    if (same)
+        for (LayoutGroup* group : groups) group->AppendInputs(inputs);
+    if (same && inputs == lastInputs) return;
+
+    ++passes_;
+    // Counted before the pass: a pass that moves anything is followed by another, as before.
+    lastChanges = Transform::layoutChangeCount();
+    lastCanvases = canvases;
+    groups.clear();
+    for (Canvas* canvas : canvases) {
         // Parents first: an outer group sizes the inner ones before they place their children.
-        groups.clear();
+        size_t first = groups.size();
         CollectGroups(canvas->gameObject(), groups);
-        for (LayoutGroup* group : groups)
-            if (group->enabled()) group->SetLayout();
+        for (size_t i = first; i < groups.size(); ++i)
+            if (groups[i]->enabled()) groups[i]->SetLayout();
         if (RectTransform* rt = canvas->rectTransform()) rt->SyncTree();
     }
+    inputs.clear();
+    for (LayoutGroup* group : groups) group->AppendInputs(inputs);
+    lastInputs = inputs;
 }
 
 void UiSystem::ForEachGraphic(Canvas* canvas, const std::function<void(Graphic*, const Rect*)>& visit) {
