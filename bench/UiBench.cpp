@@ -56,6 +56,26 @@ void BM_UiLayoutAndRaycast300(benchmark::State& state) {
 }
 BENCHMARK(BM_UiLayoutAndRaycast300)->Unit(benchmark::kMicrosecond);
 
+// The same layout with one rectangle changed before each pass, so that no pass is skipped.
+void BM_UiLayoutAfterAChange300(benchmark::State& state) {
+    Debug::SetEcho(false);
+    Engine::Init();
+    Screen::SetSize(720, 1280);
+    UiSystem ui;
+    auto* panel = BuildCanvas()->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+    uint64_t before = UiSystem::layoutPasses();
+    float width = 600;
+    for (auto _ : state) {
+        width = width > 600 ? 600 : 601;
+        panel->SetSizeDelta({width, 60});
+        UiSystem::UpdateLayout();
+    }
+    state.counters["passes"] = static_cast<double>(UiSystem::layoutPasses() - before) /
+                               static_cast<double>(state.iterations());
+    Engine::Shutdown();
+}
+BENCHMARK(BM_UiLayoutAfterAChange300)->Unit(benchmark::kMicrosecond);
+
 void BM_UiPaint300(benchmark::State& state) {
     Debug::SetEcho(false);
     Engine::Init();

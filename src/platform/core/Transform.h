@@ -75,6 +75,13 @@ public:
     uint32_t version() const { return version_; }
     // Bumped on every change of any transform (physics skips its look when nothing moved).
     static uint64_t changeCount() { return changeCount_; }
+    // Bumped on every change that may move an interface rectangle: a change of a transform that
+    // carries one, and any change of hierarchy, activity or components (the interface skips its
+    // layout while this stands still).
+    static uint64_t layoutChangeCount() { return layoutChangeCount_; }
+    static void NoteLayoutChange() { ++layoutChangeCount_; }
+    // Set by the interface on the transforms of its rectangles.
+    void MarkCarriesRect() { carriesRect_ = true; }
 
 private:
     friend class GameObject;
@@ -82,8 +89,10 @@ private:
     void Touch() {
         ++version_;
         ++changeCount_;
+        if (carriesRect_) ++layoutChangeCount_;
     }
     static inline uint64_t changeCount_ = 0;
+    static inline uint64_t layoutChangeCount_ = 0;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -91,6 +100,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    bool carriesRect_ = false;
 };
 
 }  // namespace sk

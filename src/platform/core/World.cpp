@@ -106,6 +106,7 @@ void World::Activate(GameObject* root) {
 }
 
 void World::OnComponentAdded(Component* c) {
+    Transform::NoteLayoutChange();
     GameObject* g = c->gameObject_;
     if (g->activeInHierarchy_ && g->scene_->live_) Wake(c);
 }
@@ -131,6 +132,7 @@ void World::Enable(Component* c) {
 }
 
 void World::Enter(GameObject* g) {
+    Transform::NoteLayoutChange();
     g->activeInHierarchy_ = true;
     if (g->scene_->live_) {
         std::vector<Ref<Component>> comps;
@@ -145,6 +147,7 @@ void World::Enter(GameObject* g) {
 }
 
 void World::Exit(GameObject* g) {
+    Transform::NoteLayoutChange();
     g->activeInHierarchy_ = false;
     if (g->scene_->live_) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -178,6 +181,7 @@ void World::RefreshActive(GameObject* g) {
 void World::SetBehaviourEnabled(Behaviour* b, bool enabled) {
     if (b->enabled_ == enabled) return;
     b->enabled_ = enabled;
+    Transform::NoteLayoutChange();
     GameObject* g = b->gameObject_;
     if (!g || !g->activeInHierarchy_ || !g->scene_->live_ || !b->awoken_) return;
     if (enabled) {
@@ -236,6 +240,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyNow(GameObject* g) {
+    Transform::NoteLayoutChange();
     if (g->activeInHierarchy_) Exit(g);
     // OnDestroy for the whole subtree, then free it.
     std::vector<GameObject*> subtree;
@@ -292,6 +297,7 @@ void World::Retire(Component* c) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    Transform::NoteLayoutChange();
     GameObject* g = c->gameObject_;
     if (c->enableCalled_) {
         c->enableCalled_ = false;

@@ -41,19 +41,53 @@ Vector2 PreferredSize(RectTransform* rt) {
     return rt->rect().size();
 }
 
+template <class T>
+void Append(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
 }  // namespace
+
+void LayoutGroup::AppendInputs(std::string& out) const {
+    Append(out, this);
+    Append(out, enabled());
+    Append(out, padding);
+    Append(out, spacing);
+    Append(out, childAlignment);
+    bool flags[4] = {childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight};
+    Append(out, flags);
+    if (!childControlWidth && !childControlHeight) return;
+    for (Transform* child : transform()->children()) {
+        GameObject* g = child->gameObject();
+        if (auto* text = g->GetComponent<Text>()) {
+            Append(out, text->text.size());
+            out += text->text;
+            Append(out, text->fontSize);
+            Append(out, text->alignment);
+            Append(out, text->horizontalOverflow);
+            Append(out, text->verticalOverflow);
+            Append(out, text->lineSpacing);
+        } else if (auto* image = g->GetComponent<Image>(); image && image->sprite) {
+            Append(out, image->sprite.get());
+            Append(out, image->sprite->size());
+            Append(out, image->sprite->pixelsPerUnit);
+        } else {
+            Append(out, g);
+        }
+    }
+}
 
 void LayoutGroup::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
 void LayoutGroup::SetLayout() {
-    RectTransform* rt = GetComponent<RectTransform>();
+    RectTransform* rt = RectTransform::Of(gameObject());
     if (!rt) return;
     std::vector<RectTransform*> kids;
     for (Transform* child : transform()->children())
         if (child->gameObject()->activeSelf())
-            if (auto* k = child->gameObject()->GetComponent<RectTransform>()) kids.push_back(k);
+            if (auto* k = RectTransform::Of(child->gameObject())) kids.push_back(k);
     if (kids.empty()) return;
 
     Rect r = rt->rect();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -36,6 +37,9 @@ public:
 
     // Lays the children out now (the interface system does it every frame).
     void SetLayout();
+    // Appends what SetLayout reads that code may change without a setter: the settings and the
+    // texts and sprites that size controlled children. Equal inputs give an equal layout.
+    void AppendInputs(std::string& out) const;
 
 protected:
     virtual int axis() const = 0;  // 0 horizontal, 1 vertical

@@ -18,13 +18,19 @@ struct RectTransformFields {
 
 SK_COMPONENT(RectTransform, Component) { RectTransformFields::Register(r); }
 
+RectTransform* RectTransform::Of(const GameObject* g) {
+    for (auto& c : g->components())
+        if (detail::IsExactly<RectTransform>(c.get())) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
+
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
     if (!p) return nullptr;
     RectTransform* cached = cachedParentRect_.get();
     if (p != cachedParent_ || !cached) {
         cachedParent_ = p;
-        cachedParentRect_ = cached = p->gameObject()->GetComponent<RectTransform>();
+        cachedParentRect_ = cached = Of(p->gameObject());
     }
     return cached;
 }
@@ -59,6 +65,7 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
     Transform* t = transform();
+    t->MarkCarriesRect();
     Vector2 ref = AnchorReference();
     Vector3 lp = t->localPosition();
     // Code moved the Transform since the last sync: the anchored position follows. Before the
@@ -80,7 +87,7 @@ void RectTransform::Sync() const {
 void RectTransform::SyncTree() {
     Sync();
     for (Transform* child : transform()->children())
-        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SyncTree();
+        if (auto* rt = Of(child->gameObject())) rt->SyncTree();
 }
 
 template <class Fn>
@@ -88,6 +95,7 @@ void RectTransform::Reshape(Fn change) {
     SyncTree();
     change();
     ++shapes_;
+    Transform::NoteLayoutChange();
     SyncTree();
 }
 
@@ -112,6 +120,7 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Sync();
     anchoredPosition_ = v;
+    Transform::NoteLayoutChange();
     Sync();
 }
 
@@ -156,6 +165,7 @@ Vector3 RectTransform::position() const {
 void RectTransform::SetPosition(Vector3 p) {
     Sync();
     transform()->SetPosition(p);
+    Transform::NoteLayoutChange();
     Sync();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -97,6 +98,18 @@ void CollectGroups(GameObject* g, std::vector<LayoutGroup*>& out) {
     for (Transform* child : g->transform()->children()) CollectGroups(child->gameObject(), out);
 }
 
+// What the last layout pass saw: when none of it changed, a pass would change nothing.
+struct LastPass {
+    std::vector<Canvas*> canvases;
+    std::vector<LayoutGroup*> groups;  // every canvas's, parents first
+    std::string inputs;                // the groups' inputs after it
+    std::string scratch;               // the groups' inputs now
+    uint64_t changes = ~uint64_t{0};   // Transform::layoutChangeCount() before it
+
+    void Forget() { changes = ~uint64_t{0}; }
+};
+LastPass last;
+
 void AnswerPointerQuestions() {
     Input::SetPointerOverWidgetQuery([](int pointerId) { return EventSystem::IsPointerOverGameObject(pointerId); });
 }
@@ -104,6 +117,7 @@ void AnswerPointerQuestions() {
 }  // namespace
 
 UiSystem::UiSystem() {
+    last.Forget();
     EventSystem::Reset();
     Engine::AddSystem(this);
     AnswerPointerQuestions();
@@ -111,6 +125,7 @@ UiSystem::UiSystem() {
 }
 
 UiSystem::~UiSystem() {
+    last.Forget();
     EventSystem::Reset();
     Engine::RemoveSystem(this);
     Input::SetPointerOverWidgetQuery(nullptr);
@@ -131,16 +146,33 @@ void UiSystem::OnSceneUnloading() { EventSystem::Reset(); }
 
 void UiSystem::UpdateLayout() {
     RectTransform::LayoutPass pass;
-    static std::vector<LayoutGroup*> groups;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
-        canvas->FitToScreen(Screen::width(), Screen::height());
+    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    // Cheap, and a new screen size reaches the rectangles through the canvases' setters.
+    for (Canvas* canvas : canvases) canvas->FitToScreen(Screen::width(), Screen::height());
+
+    bool same = Transform::layoutChangeCount() == last.changes && canvases == last.canvases;
+    if (same) {
+        last.scratch.clear();
+        for (LayoutGroup* group : last.groups) group->AppendInputs(last.scratch);
+        if (last.scratch == last.inputs) return;
+    }
+
+    ++passes_;
+    // Counted before the pass: a pass that moves anything is followed by another, as before.
+    last.changes = Transform::layoutChangeCount();
+    last.canvases = canvases;
+    std::vector<LayoutGroup*>& groups = last.groups;
+    groups.clear();
+    for (Canvas* canvas : canvases) {
         // Parents first: an outer group sizes the inner ones before they place their children.
-        groups.clear();
+        size_t first = groups.size();
         CollectGroups(canvas->gameObject(), groups);
-        for (LayoutGroup* group : groups)
-            if (group->enabled()) group->SetLayout();
+        for (size_t i = first; i < groups.size(); ++i)
+            if (groups[i]->enabled()) groups[i]->SetLayout();
         if (RectTransform* rt = canvas->rectTransform()) rt->SyncTree();
     }
+    last.inputs.clear();
+    for (LayoutGroup* group : groups) group->AppendInputs(last.inputs);
 }
 
 void UiSystem::ForEachGraphic(Canvas* canvas, const std::function<void(Graphic*, const Rect*)>& visit) {

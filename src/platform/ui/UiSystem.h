@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "platform/core/Engine.h"
@@ -26,7 +27,10 @@ public:
     void OnSceneUnloading() override;
 
     // Fits every root canvas and runs every layout group (before hit-testing and drawing).
+    // Skipped when no rectangle, layout group, canvas or the screen changed since the last pass.
     static void UpdateLayout();
+    // Layout passes run so far (tests and benchmarks watch it).
+    static uint64_t layoutPasses() { return passes_; }
     // Draws the enabled root canvases, bottom first.
     static void Paint(UiDrawList& list);
     // Visits the canvas's active, enabled graphics in drawing order (sibling order, depth first),
@@ -35,6 +39,7 @@ public:
 
 private:
     int painter_ = 0;
+    static inline uint64_t passes_ = 0;
 };
 
 }  // namespace sk
