@@ -220,6 +220,14 @@ def main(argv):
             browser.screenshot(after)
             assert not web_png.start_shown(after), "%s on START did not begin the level (%s)" % (name, after)
             print("web_bot: %s on START began the level" % name)
+
+        # 5. The bot's other options arrive as URL parameters too: a weapon and a player profile.
+        browser.open(url + "?autoplay=1&levels=1-1&seed=2&weapon=Kunai&player=human")
+        browser.wait(FINISHED, 300, "the bot did not finish level 1 with the kunai")
+        lines = report(browser)
+        assert lines and all(r.get("weapon") == "Kunai" and r.get("player") == "human" for r in lines), \
+            "the weapon and player parameters did not reach the bot: %s" % lines
+        print("web_bot: ?weapon=Kunai&player=human played level 1 with the kunai as the human profile")
     finally:
         browser.close()
         server.shutdown()

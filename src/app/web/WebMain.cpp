@@ -11,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "app/Runtime.h"
+#include "app/WeaponOption.h"
 #include "app/web/ReportTail.h"
 #include "platform/core/Engine.h"
 #include "platform/io/PlayerPrefs.h"
@@ -110,6 +111,8 @@ void Stop(int code) {
 bool StartGame(Page& p) {
     p.started = true;
     PlayerPrefs::SetSavedHook(WebStorage::Flush);
+    // Read only now: the weapon names come from the packed configuration.
+    if (!p.options.weapon.empty() && !ApplyWeaponOption(p.options)) return false;
     if (p.options.autoplay) {
         p.report = std::make_unique<ReportTail>(p.options.report);
         p.bot = std::make_unique<AutoplayRun>(p.options);
