@@ -1,26 +1,15 @@
 #pragma once
-#include <vector>
-
 #include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
 
 namespace sk {
 
-class Text;
-
-// On the interface canvas: applies the player's comfort settings when the scene starts and
+// On an interface canvas: applies the player's comfort settings when the scene starts and
 // whenever the settings panel changes one (larger interface text, haptic strength, outlines).
+// Larger text is the canvas's text scale, so a label made, cloned or shown later follows it too.
 class AccessibilityLook : public Behaviour {
 public:
-    void Start() override;
+    void Awake() override;
     void Refresh();
-
-private:
-    struct Sized {
-        Ref<Text> text;
-        int baseSize;
-    };
-    std::vector<Sized> texts_;
 };
 
 }  // namespace sk

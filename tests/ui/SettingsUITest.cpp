@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "data/Accessibility.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderSettings.h"
@@ -76,9 +74,10 @@ TEST_F(SettingsScene, ComfortSettingsStoreTheirOwnKeysAndApplyAtOnce) {
     Text* tip = GameObject::Find("Canvas")->transform()->Find("TipText")->gameObject()->GetComponent<Text>();
     int base = tip->fontSize;
     ui->ToggleLargeText();
-    EXPECT_EQ(tip->fontSize, static_cast<int>(std::lround(base * Accessibility::LARGE_TEXT_SCALE)));
+    EXPECT_FLOAT_EQ(tip->displayedFontSize(), static_cast<float>(base) * Accessibility::LARGE_TEXT_SCALE);
+    EXPECT_EQ(tip->fontSize, base);  // the designed size is never rewritten
     ui->ToggleLargeText();
-    EXPECT_EQ(tip->fontSize, base);
+    EXPECT_FLOAT_EQ(tip->displayedFontSize(), static_cast<float>(base));
 
     ui->ToggleReducedMotion();
     EXPECT_EQ(PlayerPrefs::GetInt(Accessibility::REDUCED_MOTION, 0), 1);

@@ -2,15 +2,18 @@
 // the watched-advertisement counter.
 #include "ui/ShopPanel.h"
 
+#include "data/Accessibility.h"
 #include "data/G.h"
 #include "data/UnlockManager.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/AccessibilityLook.h"
 #include "ui/ItemShop.h"
 #include "ui/PanelsFixture.h"
 #include "ui/box/BoxMask.h"
+#include "ui/box/Page.h"
 #include "ui/box/UIBox.h"
 
 namespace sk::test {
@@ -33,6 +36,32 @@ protected:
         return t ? t->gameObject()->GetComponent<Text>()->text : "";
     }
 };
+
+// Shop pages are copied from a template as the records arrive, after the scene started: their
+// labels show larger text once (the template's size times the scale, not compounded), and turning
+// the setting off while the scene runs brings them back to the designed size.
+TEST_F(ShopPanelTest, LargerTextReachesPagesMadeLaterOnce) {
+    PlayerPrefs::SetInt(Accessibility::LARGE_TEXT, 1);
+    ShopPanel* shop = OpenShop(0);
+    ASSERT_NE(shop, nullptr);
+    UIBox* box = shop->boxMask->Boxs[0].get();
+    ASSERT_FALSE(box->pages.empty());
+    std::vector<Text*> designed = box->zeroPage->GetComponentsInChildren<Text>(true);
+    std::vector<Text*> made = box->pages.back()->gameObject()->GetComponentsInChildren<Text>(true);
+    ASSERT_FALSE(made.empty());
+    ASSERT_EQ(made.size(), designed.size());
+    auto expectShownAt = [&](float scale) {
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(made[i]->fontSize, designed[i]->fontSize);
+            EXPECT_FLOAT_EQ(made[i]->displayedFontSize(), static_cast<float>(designed[i]->fontSize) * scale);
+        }
+    };
+    expectShownAt(Accessibility::LARGE_TEXT_SCALE);
+
+    PlayerPrefs::SetInt(Accessibility::LARGE_TEXT, 0);
+    GameObject::Find("Canvas")->GetComponent<AccessibilityLook>()->Refresh();
+    expectShownAt(1);
+}
 
 TEST_F(ShopPanelTest, PriceStepsRepeatTheirLastValueAndAnExactBalanceBuys) {
     PlayerPrefs::SetInt("shop_spend", 7);

@@ -223,8 +223,10 @@ def shop_scene():
     canvas = {"name": "Canvas", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
          "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
-        {"type": "Canvas", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5, "sortingOrder": 0},
-        {"type": "SceneLink", "sceneName": "PlayScene"}],
+        # expand, as the play canvas: the portrait layout stays whole in a landscape window
+        {"type": "Canvas", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5, "expand": True,
+         "sortingOrder": 0},
+        {"type": "SceneLink", "sceneName": "PlayScene"}, {"type": "AccessibilityLook"}],
         "children": [
             label("Title", (0.5, 1), (0, -130), (640, 100), "WEAPONS", 84),
             label("Subtitle", (0.5, 1), (0, -215), (640, 60), "Your collection", 40, "#ffe27a"),

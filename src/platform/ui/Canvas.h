@@ -23,6 +23,9 @@ public:
     // stays on screen (a portrait layout in a landscape window) and the canvas only grows.
     bool expand = false;
     int sortingOrder = 0;
+    // Multiplies the font size of every text under this root canvas at layout and draw time, so
+    // text made or shown later follows it and no stored size is ever scaled twice.
+    float textScale = 1;
 
     void Awake() override;
     void OnEnable() override;

@@ -62,7 +62,7 @@ void LayoutGroup::AppendInputs(std::string& out) const {
         if (auto* text = g->GetComponent<Text>()) {
             Append(out, text->text.size());
             out += text->text;
-            Append(out, text->fontSize);
+            Append(out, text->displayedFontSize());
             Append(out, text->alignment);
             Append(out, text->horizontalOverflow);
             Append(out, text->verticalOverflow);

@@ -37,7 +37,7 @@ SK_COMPONENT(Text, Graphic) {
 namespace {
 TextLayout::Settings SettingsOf(const Text& t) {
     TextLayout::Settings s;
-    s.fontSize = static_cast<float>(t.fontSize);
+    s.fontSize = t.displayedFontSize();
     s.lineSpacing = t.lineSpacing;
     s.alignment = t.alignment;
     s.horizontalOverflow = t.horizontalOverflow;
@@ -45,6 +45,11 @@ TextLayout::Settings SettingsOf(const Text& t) {
     return s;
 }
 }  // namespace
+
+float Text::displayedFontSize() const {
+    Canvas* host = canvas();
+    return static_cast<float>(fontSize) * (host ? host->rootCanvas()->textScale : 1.0f);
+}
 
 TextLayout Text::Layout() const {
     RectTransform* rt = rectTransform();
@@ -68,7 +73,8 @@ float Text::preferredHeight() const {
 void Text::Draw(UiDrawList& list, float alpha) const {
     Color c = color * tint();
     c.a *= alpha;
-    if (c.a <= 0 || text.empty() || fontSize <= 0) return;
+    float size = displayedFontSize();
+    if (c.a <= 0 || text.empty() || size <= 0) return;
     Font& font = Font::Default();
     if (!font.loaded()) return;
     TextLayout layout = Layout();
@@ -78,8 +84,8 @@ void Text::Draw(UiDrawList& list, float alpha) const {
     Canvas* host = canvas();
     float pixelsPerUnit = host ? host->rootCanvas()->scaleFactor() : std::abs(transform()->lossyScale().x);
     if (pixelsPerUnit <= 0) return;
-    int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
-    float unit = static_cast<float>(pixelSize) / static_cast<float>(fontSize);
+    int pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+    float unit = static_cast<float>(pixelSize) / size;
     const std::shared_ptr<Texture2D>& atlas = font.atlas();
     float aw = static_cast<float>(atlas->width()), ah = static_cast<float>(atlas->height());
     for (const TextLayout::PlacedGlyph& pg : layout.glyphs) {

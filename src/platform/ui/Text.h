@@ -32,6 +32,9 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
 
+    // fontSize times its root canvas's textScale: the size it is laid out and drawn at.
+    float displayedFontSize() const;
+
     // The size the text takes unwrapped (width) and wrapped to the rectangle (height).
     float preferredWidth() const;
     float preferredHeight() const;

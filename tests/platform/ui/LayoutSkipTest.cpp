@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 
@@ -48,6 +49,7 @@ TEST_F(LayoutSkipTest, PassRunsAfterEachKindOfChangeAndOnlyThen) {
         {"sibling order", [&] { label->transform()->SetAsLastSibling(); }},
         {"a new parent", [&] { box->transform()->SetParent(row->transform(), false); }},
         {"the screen", [&] { Screen::SetSize(800, 1280); }},
+        {"the canvas's text scale", [&] { canvas->GetComponent<Canvas>()->textScale = 1.2f; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
