@@ -35,9 +35,9 @@ SK_COMPONENT(Text, Graphic) {
 }
 
 namespace {
-TextLayout::Settings SettingsOf(const Text& t) {
+TextLayout::Settings SettingsOf(const Text& t, float size) {
     TextLayout::Settings s;
-    s.fontSize = t.displayedFontSize();
+    s.fontSize = size;
     s.lineSpacing = t.lineSpacing;
     s.alignment = t.alignment;
     s.horizontalOverflow = t.horizontalOverflow;
@@ -48,23 +48,29 @@ TextLayout::Settings SettingsOf(const Text& t) {
 
 float Text::displayedFontSize() const {
     Canvas* host = canvas();
-    return static_cast<float>(fontSize) * (host ? host->rootCanvas()->textScale : 1.0f);
+    return SizeUnder(host ? host->rootCanvas() : nullptr);
 }
 
-TextLayout Text::Layout() const {
+float Text::SizeUnder(const Canvas* root) const {
+    return static_cast<float>(fontSize) * (root ? root->textScale : 1.0f);
+}
+
+TextLayout Text::Layout() const { return LayoutAt(displayedFontSize()); }
+
+TextLayout Text::LayoutAt(float size) const {
     RectTransform* rt = rectTransform();
-    return TextLayout::Build(text, SettingsOf(*this), rt ? rt->rect() : Rect(), Font::Default());
+    return TextLayout::Build(text, SettingsOf(*this, size), rt ? rt->rect() : Rect(), Font::Default());
 }
 
 float Text::preferredWidth() const {
-    TextLayout::Settings s = SettingsOf(*this);
+    TextLayout::Settings s = SettingsOf(*this, displayedFontSize());
     s.horizontalOverflow = HorizontalWrapMode::Overflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
     return TextLayout::Build(text, s, Rect(), Font::Default()).width;
 }
 
 float Text::preferredHeight() const {
-    TextLayout::Settings s = SettingsOf(*this);
+    TextLayout::Settings s = SettingsOf(*this, displayedFontSize());
     s.verticalOverflow = VerticalWrapMode::Overflow;
     RectTransform* rt = rectTransform();
     return TextLayout::Build(text, s, rt ? rt->rect() : Rect(), Font::Default()).height;
@@ -73,16 +79,18 @@ float Text::preferredHeight() const {
 void Text::Draw(UiDrawList& list, float alpha) const {
     Color c = color * tint();
     c.a *= alpha;
-    float size = displayedFontSize();
-    if (c.a <= 0 || text.empty() || size <= 0) return;
+    if (c.a <= 0 || text.empty()) return;
+    Canvas* host = canvas();
+    Canvas* root = host ? host->rootCanvas() : nullptr;
+    float size = SizeUnder(root);
+    if (size <= 0) return;
     Font& font = Font::Default();
     if (!font.loaded()) return;
-    TextLayout layout = Layout();
+    TextLayout layout = LayoutAt(size);
     Matrix4x4 m = transform()->localToWorldMatrix();
     // Rasterised at the canvas's scale, so it stays sharp on any screen; a text that an animation
     // scales is stretched rather than rasterised again at every size it passes through.
-    Canvas* host = canvas();
-    float pixelsPerUnit = host ? host->rootCanvas()->scaleFactor() : std::abs(transform()->lossyScale().x);
+    float pixelsPerUnit = root ? root->scaleFactor() : std::abs(transform()->lossyScale().x);
     if (pixelsPerUnit <= 0) return;
     int pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
     float unit = static_cast<float>(pixelSize) / size;

@@ -15,6 +15,7 @@ enum class TextAnchor {
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
+class Canvas;
 class TextLayout;
 
 // A UTF-8 label drawn with the system fonts (Latin first, a CJK font for what it lacks).
@@ -43,6 +44,10 @@ public:
     TextLayout Layout() const;
 
     void Draw(UiDrawList& list, float alpha) const override;
+
+private:
+    float SizeUnder(const Canvas* root) const;
+    TextLayout LayoutAt(float size) const;
 };
 
 }  // namespace sk
