@@ -650,14 +650,21 @@ void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
     int count = dispatcher_->getNumManifolds();
     for (int m = 0; m < count; ++m) {
         btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
+        bool seen = manifold->m_companionIdB == touchStamp_;
+        manifold->m_companionIdB = stamp;
         int points = manifold->getNumContacts();
         if (points == 0) continue;
         const WorldObject* a = InfoOf(manifold->getBody0());
         const WorldObject* b = InfoOf(manifold->getBody1());
         if (!a || !b) continue;
         Pair key = std::less<const WorldObject*>()(a, b) ? Pair{a, b} : Pair{b, a};
-        // A manifold stamped at the last step was touching then: no look-up in the list.
-        if (manifold->m_companionIdA == touchStamp_ || WasTouching(key)) {
+        // A manifold stamped at the last step was touching then. One seen then without the stamp
+        // was not, unless the pair had other manifolds (a compound's children): only then look up.
+        bool wasTouching = manifold->m_companionIdA == touchStamp_ ||
+                           (!(seen && !manifold->getBody0()->getCollisionShape()->isCompound() &&
+                              !manifold->getBody1()->getCollisionShape()->isCompound()) &&
+                            WasTouching(key));
+        if (wasTouching) {
             manifold->m_companionIdA = stamp;
             now.push_back(key);
             continue;

@@ -154,7 +154,8 @@ private:
     uint64_t seenChanges_ = 0;            // Transform::changeCount() at the last look
     uint64_t seenLayers_ = 0;             // GameObject::layerChangeCount() at the last look
     // Pairs touching after the last step, sorted; the next step's list is built beside it.
-    // Each manifold touching after a step carries that step's stamp (Bullet leaves the field unused).
+    // Each manifold touching after a step carries that step's stamp, and each one looked at carries
+    // it as seen (Bullet leaves both fields unused).
     std::vector<Pair> touching_, nowTouching_;
     bool touchingSorted_ = true;
     int touchStamp_ = 1;
