@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <limits>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Debug.h"
@@ -644,16 +645,27 @@ Vector3 PhysicsWorld::VelocityOf(const WorldObject* info) {
 void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
     std::vector<Pair>& now = nowTouching_;
     now.clear();
+    // Fresh manifolds start at 0, so the stamp never is 0.
+    int stamp = touchStamp_ == std::numeric_limits<int>::max() ? 1 : touchStamp_ + 1;
     int count = dispatcher_->getNumManifolds();
     for (int m = 0; m < count; ++m) {
         btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
+        bool seen = manifold->m_companionIdB == touchStamp_;
+        manifold->m_companionIdB = stamp;
         int points = manifold->getNumContacts();
         if (points == 0) continue;
         const WorldObject* a = InfoOf(manifold->getBody0());
         const WorldObject* b = InfoOf(manifold->getBody1());
         if (!a || !b) continue;
         Pair key = std::less<const WorldObject*>()(a, b) ? Pair{a, b} : Pair{b, a};
-        if (std::binary_search(touching_.begin(), touching_.end(), key)) {
+        // A manifold stamped at the last step was touching then. One seen then without the stamp
+        // was not, unless the pair had other manifolds (a compound's children): only then look up.
+        bool wasTouching = manifold->m_companionIdA == touchStamp_ ||
+                           (!(seen && !manifold->getBody0()->getCollisionShape()->isCompound() &&
+                              !manifold->getBody1()->getCollisionShape()->isCompound()) &&
+                            WasTouching(key));
+        if (wasTouching) {
+            manifold->m_companionIdA = stamp;
             now.push_back(key);
             continue;
         }
@@ -663,6 +675,7 @@ void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
                 closest = i;
         const btManifoldPoint& first = manifold->getContactPoint(closest);
         if (first.getDistance() > kTouchDistance) continue;
+        manifold->m_companionIdA = stamp;
         now.push_back(key);
 
         Collider* colliderA = a->ColliderAt(first.m_index0);
@@ -688,9 +701,18 @@ void PhysicsWorld::CollectEvents(std::vector<PendingEvent>& out) {
         }
         out.push_back(std::move(ev));
     }
-    std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
     touching_.swap(now);
+    touchingSorted_ = false;
+    touchStamp_ = stamp;
+}
+
+// Sorted only when a new manifold asks: most steps find every touch by its stamp.
+bool PhysicsWorld::WasTouching(const Pair& key) {
+    if (!touchingSorted_) {
+        std::sort(touching_.begin(), touching_.end());
+        touchingSorted_ = true;
+    }
+    return std::binary_search(touching_.begin(), touching_.end(), key);
 }
 
 void PhysicsWorld::Deliver(const std::vector<PendingEvent>& events) {

@@ -135,6 +135,7 @@ private:
     void WakeAround(btCollisionObject* object);
     void CollectEvents(std::vector<PendingEvent>& out);
     void Deliver(const std::vector<PendingEvent>& events);
+    bool WasTouching(const Pair& key);
     btTransform BodyTransform(const detail::BodyState& bs, Vector3 position, Quaternion rotation) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -153,7 +154,11 @@ private:
     uint64_t seenChanges_ = 0;            // Transform::changeCount() at the last look
     uint64_t seenLayers_ = 0;             // GameObject::layerChangeCount() at the last look
     // Pairs touching after the last step, sorted; the next step's list is built beside it.
+    // Each manifold touching after a step carries that step's stamp, and each one looked at carries
+    // it as seen (Bullet leaves both fields unused).
     std::vector<Pair> touching_, nowTouching_;
+    bool touchingSorted_ = true;
+    int touchStamp_ = 1;
     std::vector<char> wasActive_;
     detail::RayQuery rays_;
     Vector3 gravity_{0, -9.81f, 0};
