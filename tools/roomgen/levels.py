@@ -208,8 +208,8 @@ class Template:
         raise ValueError("%s: unknown place %r" % (self.name, place))
 
     # ---- waves ----
-    def seconds(self, spec, creatures, hidden):
-        if spec: return float(spec)
+    def seconds(self, given, creatures, hidden):
+        if given: return float(given)
         if self.level >= REWARD_FIRST: return 60.0
         # Falls from 60 s with the level; each creature of the wave needs its share.
         return float(round(max(12 + 3.5 * creatures + (8 if hidden else 0), 60 - 0.6 * (self.level - 1))))
