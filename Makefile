@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: play test build bench configure fuzz bench-peers
+.PHONY: play test build bench configure shots web serve-web test-web fuzz bench-peers
 
 configure:
 	@scripts/bootstrap
@@ -23,14 +23,13 @@ bench: build
 	@$(BUILD)/skitter_bench
 
 # Offscreen pictures of the interface a new player meets (OUT=DIR, default shots/).
-.PHONY: shots
 shots: build
 	@SDL_VIDEODRIVER=offscreen $(BUILD)/uishots $(or $(OUT),shots)
+
 # The browser version: `make web` builds build/web, `make serve-web` serves it on 127.0.0.1,
 # `make test-web` lets the bot play it in headless Chromium.
 WEB_OUT := build/web
 WEB_PORT ?= 8080
-.PHONY: web serve-web test-web
 
 web:
 	@scripts/bootstrap web
@@ -42,12 +41,14 @@ serve-web: web
 
 test-web: web
 	@python3 tests/e2e/web_bot.py $(WEB_OUT)
+
 # Every fuzz target for FUZZ_SECONDS (clang's libFuzzer with address and undefined-behaviour checks).
 fuzz:
 	@scripts/bootstrap
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build/fuzz -j $(JOBS)
 	@scripts/fuzz build/fuzz $(FUZZ_SECONDS)
+
 # Skitter beside Godot 3.2 and raw Bullet (bench/peers): medians and ratios of interleaved rounds.
 bench-peers: build
 	@command -v godot3-server >/dev/null && command -v godot3 >/dev/null || \
