@@ -243,13 +243,7 @@ GameObject* GameManager::PlaceModel(Transform* holder, const std::string& modelN
     }
     GameObject* model = Instantiate(prefab, holder);
     // The model camera draws this layer only: every part of the model goes on it.
-    std::vector<Transform*> open{model->transform()};
-    while (!open.empty()) {
-        Transform* t = open.back();
-        open.pop_back();
-        t->gameObject()->SetLayer(Layer::MODEL);
-        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
-    }
+    for (Transform* t : model->GetComponentsInChildren<Transform>(true)) t->gameObject()->SetLayer(Layer::MODEL);
     model->SetActive(true);
     FitModel(*model, *holder);
     return model;

@@ -83,8 +83,7 @@ void FirstRunGuide::WatchLook() {
         return;
     }
     // The hand sweeps left and right across the middle of the screen.
-    Canvas* canvas = GetComponentInParent<Canvas>();
-    float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+    float scale = CanvasScale();
     Vector2 centre(Screen::width() * 0.5f / scale, Screen::height() * 0.45f / scale);
     PlaceHand(centre + Vector2(std::sin(clock_ * 2.4f) * 140.0f, 0));
 }
@@ -100,11 +99,16 @@ void FirstRunGuide::WatchThrow() {
     Camera* camera = Camera::main();
     if (!gm || !gm->spider || !camera || !hand) return;
     Vector3 s = camera->WorldToScreenPoint(gm->spider->transform()->position());
-    Canvas* canvas = GetComponentInParent<Canvas>();
-    float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+    float scale = CanvasScale();
     hand->SetActive(s.z > 0);
     float press = std::fabs(std::sin(clock_ * 4.0f)) * 24.0f;
     PlaceHand(Vector2(s.x / scale, s.y / scale - 10.0f - press));
+}
+
+// Screen pixels per canvas unit; the canvas is looked up once, not every frame.
+float FirstRunGuide::CanvasScale() {
+    if (!canvas_) canvas_ = GetComponentInParent<Canvas>();
+    return canvas_ && canvas_->scaleFactor() > 0 ? canvas_->scaleFactor() : 1;
 }
 
 void FirstRunGuide::PlaceHand(Vector2 canvasPoint) {

@@ -5,6 +5,7 @@
 
 namespace sk {
 
+class Canvas;
 class GameObject;
 class PlayUI;
 
@@ -34,11 +35,13 @@ private:
     void WatchLook();
     void WatchThrow();
     void PlaceHand(Vector2 canvasPoint);
+    float CanvasScale();
 
     Step shown_ = Step::None;
     float clock_ = 0;
     float dragged_ = 0;
     Vector2 lastMouse_;
+    Ref<Canvas> canvas_;
 };
 
 }  // namespace sk

@@ -136,8 +136,7 @@ Coroutine UnlockPanel::UnlockCoroutine(float from, float to) {
 
 void UnlockPanel::SaveUnlock() {
     unlockDue_ = false;
-    PlayerPrefs::SetString(UnlockManager::UNLOCK_ + std::to_string(unlockData->id), "true");
-    UnlockManager::unlockDataDict[unlockData->id] = true;
+    UnlockManager::SetUnlockData(unlockData->id);
 }
 
 void UnlockPanel::Unlock() {
