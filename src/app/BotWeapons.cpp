@@ -71,7 +71,7 @@ std::string BotWeapons::RecordName(const Player* player) {
 
 bool BotWeapons::RewardLevel() {
     int level = PlayerPrefs::GetInt(G::LEVEL, 1);
-    return G::dc.gd && G::dc.gd->IsRewardLevel(level) && PlayerPrefs::GetInt(Concat(G::REWARD_LEVEL, level), 0) == 0;
+    return G::dc.gd && G::RewardLevelPending(*G::dc.gd, level);
 }
 
 }  // namespace sk

@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/GameObject.h"
+#include "platform/io/PlayerPrefs.h"
 
 namespace sk {
 
@@ -16,6 +17,10 @@ std::string G::FormatNum(int num) {
 }
 
 std::string G::FormatTime(int num) { return Concat(FormatD2(num / 60), ":", FormatD2(num % 60)); }
+
+bool G::RewardLevelPending(const GameData& gd, int level) {
+    return gd.IsRewardLevel(level) && PlayerPrefs::GetInt(Concat(REWARD_LEVEL, level), 0) == 0;
+}
 
 bool G::Guess(float probability) { return Random::Range(0.0f, 1.0f) > 1 - probability; }
 

@@ -36,6 +36,9 @@ public:
     // Seconds as "mm:ss".
     static std::string FormatTime(int num);
     static bool Guess(float probability);
+    // Whether `level` is a reward level the player has not won yet: it is played before the
+    // ordinary level of that number, with its own weapon.
+    static bool RewardLevelPending(const GameData& gd, int level);
     static void CleanContentContainer(Transform* contentContainer);
 
     template <class T>

@@ -122,8 +122,7 @@ void GameManager::InitGameData() {
 }
 
 LevelData GameManager::LevelToPlay(const GameData& gd, int level) {
-    if (gd.IsRewardLevel(level) && PlayerPrefs::GetInt(Concat(G::REWARD_LEVEL, level), 0) == 0)
-        return gd.GetRewardLevel(level);
+    if (G::RewardLevelPending(gd, level)) return gd.GetRewardLevel(level);
     if (const LevelData* byId = gd.levelDict.Find(level)) return *byId;
     // Past the table the levels repeat from the first record.
     int n = static_cast<int>(gd.levels.size());

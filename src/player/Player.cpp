@@ -87,8 +87,7 @@ void Player::InitArms() {
 
     const LevelData& level = GameManager::instance->curLevelData;
     int saved = PlayerPrefs::GetInt(G::LEVEL, 1);
-    if (gd.IsRewardLevel(saved) && PlayerPrefs::GetInt(Concat(G::REWARD_LEVEL, saved), 0) == 0)
-        chosen = ArmsAt(level.Arms - 1);
+    if (G::RewardLevelPending(gd, saved)) chosen = ArmsAt(level.Arms - 1);
     armsType = static_cast<ArmsType>(level.Arms - 1);
 
     if (!chosen) {

@@ -85,8 +85,7 @@ void UnlockPanel::ShowPanel() {
     // A reward level shows no progress. The ordinary level played at its number does: skipping
     // it too would lose for good an entry that unlocks at the end of that level.
     int saved = PlayerPrefs::GetInt(G::LEVEL, 1);
-    if (G::dc.gd->IsRewardLevel(saved) && PlayerPrefs::GetInt(Concat(G::REWARD_LEVEL, saved), 0) == 0)
-        return gm->NextLevel();
+    if (G::RewardLevelPending(*G::dc.gd, saved)) return gm->NextLevel();
     auto progress = UnlockManager::GetCurLevelUnlockProgress(gm->curLevel);
     if (!progress) return gm->NextLevel();
     unlockDue_ = (*progress)[1] >= 1 && unlockData;
