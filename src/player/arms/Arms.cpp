@@ -43,16 +43,13 @@ void Arms::Attack(Vector3 pos) {
     if (Fire(pos)) Haptics::Vibrate();
 }
 
-bool Arms::Fire(Vector3 pos) {
-    if (!armsModel) {
-        // Nothing to throw: the weapon stays ready rather than locking the player out for good.
-        Projectile(pos);
-        return false;
-    }
+GameObject* Arms::Fire(Vector3 pos) {
+    GameObject* projectile = Projectile(pos);
+    // Nothing to throw: the weapon stays ready rather than locking the player out for good.
+    if (!projectile) return nullptr;
     isCanAtk = false;
-    Projectile(pos);
     StartCoroutine("IntoCD");
-    return true;
+    return projectile;
 }
 
 GameObject* Arms::Projectile(Vector3 pos) {

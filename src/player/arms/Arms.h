@@ -55,9 +55,9 @@ public:
     bool IsKind(std::string_view kindName) const;
 
 protected:
-    // The shot every kind shares: ready flag false, a projectile copy facing pos, the cooldown.
-    // False (ready as before) when there is no template.
-    bool Fire(Vector3 pos);
+    // The shot every kind shares: a projectile copy facing pos, ready flag false, the cooldown.
+    // Returns the copy; null (ready as before) when there is no template.
+    GameObject* Fire(Vector3 pos);
     // Gives each renderer that material (the kinds recolour themselves on their first frame).
     static void Recolour(const std::vector<Ref<RendererComponent>>& renderers, const std::shared_ptr<Material>& material);
     // A copy of armsModel at the scene root, at the weapon, facing pos; null with an error line

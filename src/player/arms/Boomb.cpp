@@ -16,6 +16,8 @@ namespace sk {
 
 std::vector<Ref<BoombBullet>> Boomb::boombBullets;
 
+SK_ENUM(BoombState, {{"Ready", BoombState::Ready}, {"Detonate", BoombState::Detonate}});
+
 SK_COMPONENT(Boomb, Arms) {
     r.Field("boomb", &Boomb::boomb);
     r.Field("remoteControl", &Boomb::remoteControl);

@@ -12,12 +12,10 @@ SK_COMPONENT(Flamethrower, Arms) {
 }
 
 void Flamethrower::Attack(Vector3 pos) {
-    GameObject* burst = Projectile(pos);
+    GameObject* burst = Fire(pos);
     if (!burst) return;
-    isCanAtk = false;
     burst->transform()->SetParent(transform(), true);
     if (modle) modle->transform()->LookAt(pos);
-    StartCoroutine("IntoCD");
     Haptics::Vibrate();
 }
 

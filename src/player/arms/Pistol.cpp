@@ -7,8 +7,6 @@
 
 namespace sk {
 
-SK_ENUM(BoombState, {{"Ready", BoombState::Ready}, {"Detonate", BoombState::Detonate}});
-
 SK_COMPONENT(Pistol, Arms) {
     r.Field("boombState", &Pistol::boombState);
     r.Field("renderer", &Pistol::renderer);
