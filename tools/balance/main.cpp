@@ -302,10 +302,8 @@ int main(int argc, char** argv) {
     }
     std::printf("balance: wrote %s and %s\n", (out / "balance.csv").c_str(), (out / "balance.png").c_str());
     if (!unfair.empty()) {
-        std::string list;
-        for (const std::string& l : unfair) list += (list.empty() ? "" : ", ") + l;
         std::printf("balance: the human profile wins less than %d%% of level %s\n",
-                    static_cast<int>(kFairWinRate * 100), list.c_str());
+                    static_cast<int>(kFairWinRate * 100), Join(unfair, ", ").c_str());
     }
     return 0;
 }
