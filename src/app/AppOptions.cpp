@@ -28,6 +28,12 @@ const char* AppOptions::Usage() {
            "               [--log-level error|warning|info] [--stats FILE]\n";
 }
 
+bool AppOptions::ParseLevels(std::string_view value, int& from, int& to) {
+    auto parts = Split(value, '-');
+    if (parts.size() == 1) parts.push_back(parts[0]);
+    return parts.size() == 2 && ParseInt(parts[0], from) && ParseInt(parts[1], to) && from >= 1 && to >= from;
+}
+
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
     std::vector<std::string_view> botOnly;
     for (int i = 1; i < argc; ++i) {
@@ -80,10 +86,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
             o.fixedDt = f;
         } else if (a == "--levels") {
             if (!value(v)) return false;
-            auto parts = Split(v, '-');
-            if (parts.size() == 1) parts.push_back(parts[0]);
-            if (parts.size() != 2 || !ParseInt(parts[0], o.levelFrom) || !ParseInt(parts[1], o.levelTo) ||
-                o.levelFrom < 1 || o.levelTo < o.levelFrom) {
+            if (!ParseLevels(v, o.levelFrom, o.levelTo)) {
                 error = Concat("bad value for --levels: ", v, " (expected A-B)");
                 return false;
             }

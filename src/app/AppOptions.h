@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/BotProfile.h"
 #include "platform/core/Debug.h"
@@ -33,6 +34,8 @@ struct AppOptions {
 
     // False with a message when the command line is not understood.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);
+    // "A-B" or "N" (A = B = N), 1 <= A <= B; false when it is neither.
+    static bool ParseLevels(std::string_view value, int& from, int& to);
     static const char* Usage();
 };
 

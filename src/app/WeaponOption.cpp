@@ -5,6 +5,7 @@
 #include "app/AppOptions.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "platform/core/Text.h"
 #include "platform/io/Resources.h"
 #include "player/Player.h"
 
@@ -25,10 +26,8 @@ bool ApplyWeaponOption(const AppOptions& options) {
             Player::weaponOverride = name;
             return true;
         }
-    std::string list;
-    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
     std::fprintf(stderr, "skitter: no weapon is named \"%s\"; the weapons are: %s\n", options.weapon.c_str(),
-                 list.c_str());
+                 Join(names, ", ").c_str());
     return false;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/core/Text.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
+#include "app/AppOptions.h"
 #include "app/Runtime.h"
 
 extern char** environ;
@@ -65,13 +66,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--out") o.out = v;
         else if (a == "--seeds") { if (!ParseInt(v, o.seeds) || o.seeds < 1) return false; }
         else if (a == "--jobs") { if (!ParseInt(v, o.jobs) || o.jobs < 1) return false; }
-        else if (a == "--levels") {
-            auto parts = Split(v, '-');
-            if (parts.size() == 1) parts.push_back(parts[0]);
-            if (parts.size() != 2 || !ParseInt(parts[0], o.levelFrom) || !ParseInt(parts[1], o.levelTo) ||
-                o.levelFrom < 1 || o.levelTo < o.levelFrom)
-                return false;
-        } else return false;
+        else if (a == "--levels") { if (!AppOptions::ParseLevels(v, o.levelFrom, o.levelTo)) return false; }
+        else return false;
     }
     return o.seeds > 0 && !o.out.empty();
 }
@@ -306,10 +302,8 @@ int main(int argc, char** argv) {
     }
     std::printf("balance: wrote %s and %s\n", (out / "balance.csv").c_str(), (out / "balance.png").c_str());
     if (!unfair.empty()) {
-        std::string list;
-        for (const std::string& l : unfair) list += (list.empty() ? "" : ", ") + l;
         std::printf("balance: the human profile wins less than %d%% of level %s\n",
-                    static_cast<int>(kFairWinRate * 100), list.c_str());
+                    static_cast<int>(kFairWinRate * 100), Join(unfair, ", ").c_str());
     }
     return 0;
 }
