@@ -175,7 +175,7 @@ private:
     void Prepare() {
         Vector2 p;
         if (Ready()) {
-            const char* panelTap = panels_.BeforeStart([this](const char* panel, float s) { return Settled(panel, s); });
+            const char* panelTap = panels_.BeforeStart(settled_);
             if (panelTap) {
                 if (*panelTap && WidgetPoint(panelTap, p)) Tap(p);
                 return;
@@ -272,7 +272,7 @@ private:
             if (!recorded_) Record("won");
             if (!Ready()) return;
             if (ObjectShown(BotPanels::UNLOCK_PANEL)) {
-                const char* w = panels_.OnUnlockPanel([this](const char* panel, float s) { return Settled(panel, s); });
+                const char* w = panels_.OnUnlockPanel(settled_);
                 if (w && WidgetPoint(w, p)) Tap(p);
             } else if (Settled("SettlementPanel/Victory")) {
                 // The tripled payout first; the plain one when no advertisement came.
@@ -392,6 +392,8 @@ private:
     BotLead lead_;
     BotWeapons weapons_;
     BotPanels panels_;
+    // What the panel steps ask to know whether a panel has settled.
+    const BotPanels::Settled settled_ = [this](const char* panel, float s) { return Settled(panel, s); };
     std::ofstream report_;
     Ref<GameManager> game_;  // empty once its scene is gone
     LevelRecord record_;
