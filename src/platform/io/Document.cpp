@@ -321,8 +321,8 @@ GameObject* Document::LoadTemplate(const std::string& path) {
     auto text = Resources::ReadFile(*file);
     if (!text) return nullptr;
     std::vector<std::string>& building = TemplatesInProgress();
-    if (std::find(building.begin(), building.end(), path) != building.end()) {
-        std::vector<std::string> chain(std::find(building.begin(), building.end(), path), building.end());
+    if (auto cycle = std::find(building.begin(), building.end(), path); cycle != building.end()) {
+        std::vector<std::string> chain(cycle, building.end());
         chain.push_back(path);
         Debug::LogError(Concat(path, ".json: includes itself (", Join(chain, " -> "), ")"));
         return nullptr;
