@@ -34,11 +34,18 @@ bool Matches(const Component* c) {
     if constexpr (std::is_final_v<T>) return IsExactly<T>(c);
     else return dynamic_cast<const T*>(c) != nullptr;
 }
+// A component that Matches<T> accepted, as a T: a final class was matched by its exact type,
+// so it needs no second search of the bases.
+template <class T>
+T* As(Component* c) {
+    if constexpr (std::is_final_v<T>) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+}
 template <class T>
 std::vector<T*> Cast(const std::vector<Component*>& list) {
     std::vector<T*> out;
     out.reserve(list.size());
-    for (Component* c : list) out.push_back(dynamic_cast<T*>(c));
+    for (Component* c : list) out.push_back(As<T>(c));
     return out;
 }
 }  // namespace detail
@@ -82,7 +89,7 @@ private:
 };
 
 template <class T> T* Component::GetComponent() const {
-    return dynamic_cast<T*>(detail::FindComponent(gameObject_, &detail::Matches<T>));
+    return detail::As<T>(detail::FindComponent(gameObject_, &detail::Matches<T>));
 }
 template <class T> std::vector<T*> Component::GetComponents() const {
     std::vector<Component*> list;
@@ -90,7 +97,7 @@ template <class T> std::vector<T*> Component::GetComponents() const {
     return detail::Cast<T>(list);
 }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
-    return dynamic_cast<T*>(detail::FindComponentInChildren(gameObject_, includeInactive, &detail::Matches<T>));
+    return detail::As<T>(detail::FindComponentInChildren(gameObject_, includeInactive, &detail::Matches<T>));
 }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     std::vector<Component*> list;
@@ -98,7 +105,7 @@ template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inclu
     return detail::Cast<T>(list);
 }
 template <class T> T* Component::GetComponentInParent() const {
-    return dynamic_cast<T*>(detail::FindComponentInParent(gameObject_, &detail::Matches<T>));
+    return detail::As<T>(detail::FindComponentInParent(gameObject_, &detail::Matches<T>));
 }
 
 }  // namespace sk

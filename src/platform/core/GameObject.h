@@ -47,7 +47,7 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        return dynamic_cast<T*>(detail::FindComponent(this, &detail::Matches<T>));
+        return detail::As<T>(detail::FindComponent(this, &detail::Matches<T>));
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -58,7 +58,7 @@ public:
     // Depth first, self included.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        return dynamic_cast<T*>(detail::FindComponentInChildren(this, includeInactive, &detail::Matches<T>));
+        return detail::As<T>(detail::FindComponentInChildren(this, includeInactive, &detail::Matches<T>));
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -68,7 +68,7 @@ public:
     }
     template <class T>
     T* GetComponentInParent() const {
-        return dynamic_cast<T*>(detail::FindComponentInParent(this, &detail::Matches<T>));
+        return detail::As<T>(detail::FindComponentInParent(this, &detail::Matches<T>));
     }
 
     // First active object with this name in a live scene.

@@ -41,7 +41,7 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { Forget(this); }
 Canvas::~Canvas() { Forget(this); }
 
-RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
+RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
 
 bool Canvas::isRootCanvas() const {
     Transform* parent = transform()->parent();

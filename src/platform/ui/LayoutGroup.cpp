@@ -82,12 +82,12 @@ void LayoutGroup::Awake() {
 }
 
 void LayoutGroup::SetLayout() {
-    RectTransform* rt = RectTransform::Of(gameObject());
+    RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
     std::vector<RectTransform*> kids;
     for (Transform* child : transform()->children())
         if (child->gameObject()->activeSelf())
-            if (auto* k = RectTransform::Of(child->gameObject())) kids.push_back(k);
+            if (auto* k = child->gameObject()->GetComponent<RectTransform>()) kids.push_back(k);
     if (kids.empty()) return;
 
     Rect r = rt->rect();

@@ -18,19 +18,13 @@ struct RectTransformFields {
 
 SK_COMPONENT(RectTransform, Component) { RectTransformFields::Register(r); }
 
-RectTransform* RectTransform::Of(const GameObject* g) {
-    for (auto& c : g->components())
-        if (detail::IsExactly<RectTransform>(c.get())) return static_cast<RectTransform*>(c.get());
-    return nullptr;
-}
-
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
     if (!p) return nullptr;
     RectTransform* cached = cachedParentRect_.get();
     if (p != cachedParent_ || !cached) {
         cachedParent_ = p;
-        cachedParentRect_ = cached = Of(p->gameObject());
+        cachedParentRect_ = cached = p->gameObject()->GetComponent<RectTransform>();
     }
     return cached;
 }
@@ -87,7 +81,7 @@ void RectTransform::Sync() const {
 void RectTransform::SyncTree() {
     Sync();
     for (Transform* child : transform()->children())
-        if (auto* rt = Of(child->gameObject())) rt->SyncTree();
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SyncTree();
 }
 
 template <class Fn>

@@ -50,9 +50,6 @@ public:
     // Whether a screen point lies inside the rectangle as it is placed on screen.
     bool ContainsScreenPoint(Vector2 p) const;
 
-    // The object's rectangle transform, matched by its exact type with no cast (layout passes
-    // look one up for every node).
-    static RectTransform* Of(const GameObject* g);
     // The parent's rectangle transform, if it has one.
     RectTransform* parentRect() const;
 
