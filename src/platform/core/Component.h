@@ -54,7 +54,7 @@ std::vector<T*> Cast(const std::vector<Component*>& list) {
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const override;
     void SetName(std::string name) override;
     const std::string& tag() const;
@@ -83,6 +83,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, which keeps one for life: read without a hop
     bool awoken_ = false;
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
     bool destroyCalled_ = false;

@@ -33,6 +33,7 @@ Component* GameObject::AddComponent(const ClassInfo& type) {
 Component* GameObject::AddComponentOfType(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     components_.push_back(std::move(component));
     World::OnComponentAdded(c);
     return c;

@@ -86,6 +86,7 @@ GameObject* World::Clone(GameObject* original, Transform* parent, Scene* scene,
             }
             Component* dc = info->create();
             dc->gameObject_ = dst;
+            dc->transform_ = dst->transform_;
             dst->components_.emplace_back(dc);
             CopyFields(info, info->fromComponent(dc), info->fromComponent(sc));
             if (auto* sb = dynamic_cast<Behaviour*>(sc)) static_cast<Behaviour*>(dc)->enabled_ = sb->enabled_;

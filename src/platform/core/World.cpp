@@ -85,6 +85,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, Scene* scene) 
     w.objects.push_back(std::move(owned));
     auto t = std::unique_ptr<Transform>(new Transform());
     t->gameObject_ = g;
+    t->transform_ = t.get();
     g->transform_ = t.get();
     g->components_.push_back(std::move(t));
     if (parent) {

@@ -68,7 +68,8 @@ Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 n = axis.normalized();
+    // Most axes are unit already (Vector3::up), and dividing by 1 changes nothing.
+    Vector3 n = axis.sqrMagnitude() == 1.0f ? axis : axis.normalized();
     if (n.sqrMagnitude() == 0.0f) return identity;
     double h = degrees * kDeg2Rad * 0.5;
     float s = float(std::sin(h));
@@ -102,12 +103,6 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     return Normalize({c.x, c.y, c.z, float(1.0 + d)});
 }
 
-Quaternion Quaternion::Normalize(Quaternion q) {
-    double m = std::sqrt(double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z + double(q.w) * q.w);
-    if (m < 1e-12) return identity;
-    return {float(q.x / m), float(q.y / m), float(q.z / m), float(q.w / m)};
-}
-
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
     return Normalize({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
@@ -138,13 +133,6 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w (u x v) + 2 u x (u x v)
-    Vector3 u(x, y, z);
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
 }
 
 Vector3 Quaternion::eulerAngles() const {

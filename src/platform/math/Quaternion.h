@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "platform/math/Vector3.h"
 
 namespace sk {
@@ -23,7 +25,7 @@ struct Quaternion {
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
-    static Quaternion Normalize(Quaternion q);
+    static Quaternion Normalize(Quaternion q);  // in double, so a unit rotation stays put
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Angle(Quaternion a, Quaternion b);
 
@@ -36,11 +38,23 @@ struct Quaternion {
         return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
                 w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
     }
-    Vector3 operator*(Vector3 v) const;
+    Vector3 operator*(Vector3 v) const {
+        // v' = v + 2w (u x v) + 2 u x (u x v)
+        Vector3 u(x, y, z);
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     bool operator==(Quaternion o) const { return Dot(*this, o) > 0.999999f; }
     bool operator!=(Quaternion o) const { return !(*this == o); }
 };
 
 inline constexpr Quaternion Quaternion::identity{0, 0, 0, 1};
+
+// Inline: rotations are set and blended everywhere, and a call costs more than the sums.
+inline Quaternion Quaternion::Normalize(Quaternion q) {
+    double m = std::sqrt(double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z + double(q.w) * q.w);
+    if (m < 1e-12) return identity;
+    return {float(q.x / m), float(q.y / m), float(q.z / m), float(q.w / m)};
+}
 
 }  // namespace sk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -41,6 +42,23 @@ uint64_t Signature(const Transform* t) {
     return h;
 }
 
+// Changes when a part's place in its body's frame may have: a transform between the two moved
+// or was re-parented, or a scale changed. The body's own pose is left out: the part rides on it.
+uint64_t PartSignature(const Transform* t, const Transform* bodyTransform) {
+    uint64_t h = 1469598103934665603ull;
+    for (const Transform* p = t; p && p != bodyTransform; p = p->parent()) {
+        h = (h ^ reinterpret_cast<uintptr_t>(p)) * 1099511628211ull;
+        h = (h ^ p->version()) * 1099511628211ull;
+    }
+    Vector3 scale = t->lossyScale();
+    for (float f : {scale.x, scale.y, scale.z}) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    }
+    return h;
+}
+
 bool Near(Vector3 a, Vector3 b) {
     constexpr float eps = 1e-6f;
     auto close = [](float x, float y) { return std::fabs(x - y) <= eps * std::max(1.0f, std::fabs(x)); };
@@ -55,8 +73,6 @@ Quaternion ToQuat(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; 
 const WorldObject* InfoOf(const btCollisionObject* o) {
     return o ? static_cast<const WorldObject*>(o->getUserPointer()) : nullptr;
 }
-
-bool IsDynamic(const Rigidbody* rb) { return rb && !rb->isKinematic(); }
 
 template <class T>
 void EraseValue(std::vector<T>& v, const T& value) {
@@ -88,18 +104,31 @@ GameObject* WorldObject::eventObject() const {
     return collider ? collider->gameObject() : nullptr;
 }
 
+// What the pair filters ask of an object, packed into its Bullet user index: they run for every
+// pair Bullet looks at, and the index sits in memory Bullet has just read. -1 (Bullet's default)
+// for an object of no collider.
+constexpr int kLayerBits = 0x3f;  // 0..31, or 32 for a layer outside the matrix
+constexpr int kTriggerBit = 1 << 6, kDynamicBit = 1 << 7, kBodyBit = 1 << 8;
+
+int FilterWord(const WorldObject* o) {
+    if (!o) return -1;
+    int layer = o->layer >= 0 && o->layer <= 31 ? o->layer : 32;
+    return layer | (o->trigger ? kTriggerBit : 0) | (o->dynamic ? kDynamicBit : 0) | (o->body ? kBodyBit : 0);
+}
+
 // Which pairs may touch: parts of one body never; two solids only when one is a dynamic body;
-// a trigger only when one side belongs to a body; and never across ignored layers.
-static bool MayTouch(const WorldObject* a, const WorldObject* b, const PhysicsWorld& world) {
-    if (!a || !b) return true;
-    if (a->body && a->body == b->body) return false;
-    if (a->trigger || b->trigger) {
-        if (!a->body && !b->body) return false;
-    } else {
-        bool aMoves = IsDynamic(a->body), bMoves = IsDynamic(b->body);
-        if (!aMoves && !bMoves) return false;
+// a trigger only when one side belongs to a body; and never across ignored layers. Two solids
+// of one body are one compound object, so only a trigger can meet its own body.
+static bool MayTouch(const btCollisionObject* a, const btCollisionObject* b, const PhysicsWorld& world) {
+    int fa = a->getUserIndex(), fb = b->getUserIndex();
+    if (fa < 0 || fb < 0) return true;
+    if ((fa | fb) & kTriggerBit) {
+        if (!((fa | fb) & kBodyBit)) return false;
+        if ((fa & fb & kBodyBit) && InfoOf(a)->body == InfoOf(b)->body) return false;
+    } else if (!((fa | fb) & kDynamicBit)) {
+        return false;
     }
-    return !world.ignored(a->layer, b->layer);
+    return !world.ignored(fa & kLayerBits, fb & kLayerBits);
 }
 
 class PhysicsWorld::Filter : public btOverlapFilterCallback {
@@ -108,7 +137,7 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        return MayTouch(InfoOf(a), InfoOf(b), world_);
+        return MayTouch(a, b, world_);
     }
 
 private:
@@ -121,7 +150,7 @@ public:
     Dispatcher(btCollisionConfiguration* config, const PhysicsWorld& w) : btCollisionDispatcher(config), world_(w) {}
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         if (!a->isActive() && !b->isActive()) return false;
-        return MayTouch(InfoOf(a), InfoOf(b), world_);
+        return MayTouch(a, b, world_);
     }
 
 private:
@@ -239,10 +268,10 @@ void PhysicsWorld::Sync() {
     SyncAll();
 }
 
-void PhysicsWorld::SyncAll() {
+void PhysicsWorld::SyncAll(bool beforeStep) {
     for (auto& cs : colliders_) SyncCollider(*cs);
     ownersDirty_ = false;
-    for (auto& bs : bodies_) SyncBody(*bs);
+    for (auto& bs : bodies_) SyncBody(*bs, beforeStep);
     dirty_ = false;
     seenChanges_ = Transform::changeCount();
     seenLayers_ = GameObject::layerChangeCount();
@@ -270,15 +299,22 @@ void PhysicsWorld::MeasureCollider(ColliderState& cs) {
 void PhysicsWorld::SyncCollider(ColliderState& cs) {
     Collider* c = cs.collider;
     uint64_t signature = Signature(c->transform());
-    int layer = c->gameObject()->layer();
     bool ownObject = cs.placement == Placement::Static || cs.placement == Placement::Trigger;
+    // Layers are looked at only when one changed somewhere: most objects never change theirs.
+    bool layersChanged = seenLayers_ != GameObject::layerChangeCount();
     if (!ownersDirty_ && !cs.dirty && signature == cs.signature) {
-        if (ownObject && cs.info.layer != layer) {
-            cs.info.layer = layer;
+        if (ownObject && layersChanged && cs.info.layer != c->gameObject()->layer()) {
+            cs.info.layer = c->gameObject()->layer();
             Reform(cs.object.get());
         }
         return;
     }
+    if (!ownersDirty_ && !cs.dirty && cs.placement == Placement::Part &&
+        PartSignature(c->transform(), cs.body->transform()) == cs.partSignature) {
+        cs.signature = signature;  // only the body moved, and the part with it
+        return;
+    }
+    int layer = c->gameObject()->layer();
     Rigidbody* owner = FindOwner(c);
     Placement want = !c->enabled() ? Placement::None
                      : owner       ? (c->isTrigger() ? Placement::Trigger : Placement::Part)
@@ -322,6 +358,7 @@ void PhysicsWorld::SyncCollider(ColliderState& cs) {
         }
     }
     cs.signature = signature;
+    if (cs.placement == Placement::Part) cs.partSignature = PartSignature(c->transform(), cs.body->transform());
     cs.dirty = false;
 }
 
@@ -387,16 +424,16 @@ void PhysicsWorld::Detach(ColliderState& cs) {
     cs.body = nullptr;
 }
 
-void PhysicsWorld::SyncBody(BodyState& bs) {
+void PhysicsWorld::SyncBody(BodyState& bs, bool beforeStep) {
     Transform* t = bs.body->transform();
     uint64_t signature = Signature(t);
-    int layer = bs.body->gameObject()->layer();
-    if (bs.partsDirty || layer != bs.info.layer) {
-        bs.info.layer = layer;
+    bool layersChanged = seenLayers_ != GameObject::layerChangeCount();
+    if (bs.partsDirty || (layersChanged && bs.body->gameObject()->layer() != bs.info.layer)) {
+        bs.info.layer = bs.body->gameObject()->layer();
         RebuildShape(bs);
     } else {
         if (bs.settingsDirty) ApplySettings(bs);
-        if (bs.poseDirty || signature != bs.signature) PoseFromTransform(bs);
+        if (bs.poseDirty || signature != bs.signature) PoseFromTransform(bs, beforeStep);
     }
     bs.signature = signature;
 }
@@ -416,6 +453,7 @@ void PhysicsWorld::RebuildShape(BodyState& bs) {
         volume += v;
     }
     bs.centerOfMass = volume > 0 ? sum / volume : Vector3::zero;
+    bs.centered = bs.centerOfMass.x == 0 && bs.centerOfMass.y == 0 && bs.centerOfMass.z == 0;
 
     bs.childShapes.clear();
     bs.compound.reset();
@@ -472,6 +510,7 @@ void PhysicsWorld::ApplySettings(BodyState& bs) {
             rb->forceActivationState(ACTIVE_TAG);
         rb->activate(true);
     }
+    bs.info.dynamic = !kinematic;
     bool switched = kinematic != bs.kinematicInWorld;
     bs.kinematicInWorld = kinematic;
     rb->updateInertiaTensor();
@@ -498,10 +537,10 @@ void PhysicsWorld::ApplySettings(BodyState& bs) {
 }
 
 btTransform PhysicsWorld::BodyTransform(const BodyState& bs, Vector3 position, Quaternion rotation) const {
-    return btTransform(BtQuat(rotation), ToBt(position + rotation * bs.centerOfMass));
+    return btTransform(BtQuat(rotation), ToBt(bs.centered ? position : position + rotation * bs.centerOfMass));
 }
 
-void PhysicsWorld::PoseFromTransform(BodyState& bs) {
+void PhysicsWorld::PoseFromTransform(BodyState& bs, bool beforeStep) {
     const Transform* t = bs.body->transform();
     btRigidBody* rb = bs.rigid.get();
     btTransform x = BodyTransform(bs, t->position(), t->rotation());
@@ -509,22 +548,24 @@ void PhysicsWorld::PoseFromTransform(BodyState& bs) {
     // Moved by game code: a teleport, for kinematic bodies too.
     rb->setInterpolationWorldTransform(x);
     if (!bs.body->isKinematic()) rb->activate(true);
-    if (rb->getBroadphaseHandle()) world_->updateSingleAabb(rb);
+    if (rb->getBroadphaseHandle() && !(beforeStep && rb->isActive())) world_->updateSingleAabb(rb);
     bs.poseDirty = false;
 }
 
 void PhysicsWorld::WriteBack(BodyState& bs) {
     const btTransform& x = bs.rigid->getWorldTransform();
     Quaternion rotation = ToQuat(x.getRotation());
-    Vector3 position = ToVector(x.getOrigin()) - rotation * bs.centerOfMass;
+    Vector3 position = bs.centered ? ToVector(x.getOrigin()) : ToVector(x.getOrigin()) - rotation * bs.centerOfMass;
     Transform* t = bs.body->transform();
     t->SetPositionAndRotation(position, rotation);
     bs.signature = Signature(t);
+    auto signatureOf = [&](const Collider* c) { return c->transform() == t ? bs.signature : Signature(c->transform()); };
+    for (Collider* c : bs.parts) c->state_->signature = signatureOf(c);
+    if (bs.triggers.empty()) return;
     btTransform pose(BtQuat(rotation), ToBt(position));
-    for (Collider* c : bs.parts) c->state_->signature = Signature(c->transform());
     for (Collider* c : bs.triggers) {
         PlaceTrigger(*c->state_, pose);
-        c->state_->signature = Signature(c->transform());
+        c->state_->signature = signatureOf(c);
     }
 }
 
@@ -537,6 +578,8 @@ void PhysicsWorld::PlaceTrigger(ColliderState& cs, const btTransform& bodyPose) 
 }
 
 void PhysicsWorld::AddObject(btCollisionObject* object) {
+    // Every change the filters care about adds the object again (Reform), so its word is fresh.
+    object->setUserIndex(FilterWord(InfoOf(object)));
     const int all = btBroadphaseProxy::AllFilter;
     if (auto* rb = btRigidBody::upcast(object)) world_->addRigidBody(rb, all, all);
     else world_->addCollisionObject(object, all, all);
@@ -619,7 +662,7 @@ void PhysicsWorld::Step(float dt) {
     // Layers are only looked at here; nothing to look at when nothing moved or changed.
     if (dirty_ || stepDirty_ || seenChanges_ != Transform::changeCount() ||
         seenLayers_ != GameObject::layerChangeCount())
-        SyncAll();
+        SyncAll(dt > 0);  // a step of no time boxes nothing itself
     wasActive_.resize(bodies_.size());
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyState& bs = *bodies_[i];
@@ -629,7 +672,7 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0) world_->stepSimulation(dt, 0, dt);
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyState& bs = *bodies_[i];
-        if (!bs.body->isKinematic() && (wasActive_[i] || bs.rigid->isActive())) WriteBack(bs);
+        if (bs.info.dynamic && (wasActive_[i] || bs.rigid->isActive())) WriteBack(bs);
     }
     seenChanges_ = Transform::changeCount();  // the writes above are already accounted for
     std::vector<PendingEvent> events;

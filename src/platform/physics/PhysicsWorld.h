@@ -28,6 +28,7 @@ struct WorldObject {
     const std::vector<Collider*>* parts = nullptr;  // a body's compound children, by index
     int layer = 0;
     bool trigger = false;
+    bool dynamic = false;                 // a body, not kinematic as last applied to Bullet
 
     Collider* ColliderAt(int childIndex) const;
     GameObject* eventObject() const;      // whose behaviours hear about contacts
@@ -41,6 +42,7 @@ struct ColliderState {
     Rigidbody* body = nullptr;
     Placement placement = Placement::None;
     uint64_t signature = 0;               // the transform chain at the last look
+    uint64_t partSignature = 0;           // Part: the chain below the body, and the scale
     bool dirty = true;                    // flags or shape changed
     // World box at the last look.
     Vector3 worldCenter;
@@ -68,6 +70,7 @@ struct BodyState {
     std::vector<std::unique_ptr<btBoxShape>> childShapes;
     std::unique_ptr<btRigidBody> rigid;
     Vector3 centerOfMass;                 // in the body's frame
+    bool centered = true;                 // the centre of mass is the origin: no offset to turn
     btVector3 inertia{1, 1, 1};           // per kilogram
     bool kinematicInWorld = false;
     Vector3 preStepVelocity;
@@ -115,17 +118,18 @@ private:
     struct PendingEvent;
     using Pair = std::pair<const detail::WorldObject*, const detail::WorldObject*>;
 
-    void SyncAll();
+    // Before a step, Bullet boxes every active body itself: the sync leaves those boxes to it.
+    void SyncAll(bool beforeStep = false);
     static Rigidbody* FindOwner(const Collider* c);
     static Vector3 VelocityOf(const detail::WorldObject* info);
     void SyncCollider(detail::ColliderState& cs);
     void Attach(detail::ColliderState& cs, Rigidbody* owner, detail::Placement placement);
     void Detach(detail::ColliderState& cs);
     void MeasureCollider(detail::ColliderState& cs);
-    void SyncBody(detail::BodyState& bs);
+    void SyncBody(detail::BodyState& bs, bool beforeStep);
     void RebuildShape(detail::BodyState& bs);
     void ApplySettings(detail::BodyState& bs);
-    void PoseFromTransform(detail::BodyState& bs);
+    void PoseFromTransform(detail::BodyState& bs, bool beforeStep = false);
     void WriteBack(detail::BodyState& bs);
     void PlaceTrigger(detail::ColliderState& cs, const btTransform& bodyPose);
     void AddObject(btCollisionObject* object);

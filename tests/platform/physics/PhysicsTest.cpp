@@ -290,6 +290,33 @@ TEST_F(PhysicsTest, CollidersJoinAndLeaveBodiesAsTheHierarchyChanges) {
     EXPECT_EQ(hit.gameObject(), flag);  // static again
 }
 
+// A body that moves every step only rebuilds its shape when a part moved within it: a part
+// slid along its body, or a body scaled on the way, must still be found where it now is.
+TEST_F(PhysicsTest, PartsOfAMovingBodyFollowTheirOwnMovesToo) {
+    GameObject* cart = Box("Cart", {0, 0, 0}, Vector3::one, 1);
+    cart->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* flag = Box("Flag", {0, 0, 2}, {0.5f, 0.5f, 0.5f}, 0, cart->transform());
+    RaycastHit hit;
+    auto flagFront = [&](float x) {
+        return Physics::Raycast(Vector3(x, 0, 10), Vector3::back, hit) && hit.collider == flag->GetComponent<BoxCollider>()
+                   ? 10 - hit.distance
+                   : -1.0f;
+    };
+    for (int i = 1; i <= 3; ++i) {
+        cart->transform()->SetPosition({0.1f * i, 0, 0});
+        Step();
+    }
+    EXPECT_NEAR(flagFront(0.3f), 2.25f, 1e-3f);
+    cart->transform()->SetPosition({0.4f, 0, 0});
+    flag->transform()->SetLocalPosition({0, 0, 3});
+    Step();
+    EXPECT_NEAR(flagFront(0.4f), 3.25f, 1e-3f);
+    cart->transform()->SetPosition({0.5f, 0, 0});
+    cart->transform()->SetLocalScale({2, 2, 2});
+    Step();
+    EXPECT_NEAR(flagFront(0.5f), 6.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 16)) << "shipped settings";
     GameObject* floor = Floor();
