@@ -811,11 +811,9 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     // Bullet wants a finite segment: nothing lies beyond the far side of the world's bounds.
     btVector3 lo, hi;
     broadphase_->getBroadphaseAabb(lo, hi);
-    float reach = 0;
-    for (int i = 0; i < 8; ++i) {
-        Vector3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());
-        reach = std::max(reach, Vector3::Distance(origin, corner));
-    }
+    // The farthest corner: on each axis the side farther from the origin.
+    auto far = [](float o, float l, float h) { return std::max(std::fabs(o - l), std::fabs(h - o)); };
+    float reach = Vector3(far(origin.x, lo.x(), hi.x()), far(origin.y, lo.y(), hi.y()), far(origin.z, lo.z(), hi.z())).magnitude();
     float length = std::min(maxDistance, reach + 1.0f);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
 

@@ -16,24 +16,25 @@ template <class Take>
 void TestObject(const btCollisionObject* o, const btVector3& from, const btVector3& to, Take&& take) {
     const auto* info = static_cast<const WorldObject*>(o->getUserPointer());
     if (!info) return;
-    auto testBox = [&](const btTransform& x, const btBoxShape* box, Collider* c) {
-        if (!c) return;
+    // The collider is looked up only for a box the ray enters: most boxes a ray passes it misses.
+    auto testBox = [&](const btTransform& x, const btBoxShape* box, int child) {
         btVector3 half = box->getHalfExtentsWithMargin();
         btVector3 a = x.invXform(from), b = x.invXform(to);
         if (btOutcode(a, half) == 0) return;  // starts inside: not hit
         btScalar fraction = 1;
         btVector3 normal;
         if (!btRayAabb(a, b, -half, half, fraction, normal)) return;
-        take(fraction, x.getBasis() * -normal, c);  // Bullet's normal points into the box
+        // Bullet's normal points into the box.
+        if (Collider* c = info->ColliderAt(child)) take(fraction, x.getBasis() * -normal, c);
     };
     const btCollisionShape* shape = o->getCollisionShape();
     if (shape->isCompound()) {
         auto* compound = static_cast<const btCompoundShape*>(shape);
         for (int i = 0; i < compound->getNumChildShapes(); ++i)
             testBox(o->getWorldTransform() * compound->getChildTransform(i),
-                    static_cast<const btBoxShape*>(compound->getChildShape(i)), info->ColliderAt(i));
+                    static_cast<const btBoxShape*>(compound->getChildShape(i)), i);
     } else if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        testBox(o->getWorldTransform(), static_cast<const btBoxShape*>(shape), info->ColliderAt(-1));
+        testBox(o->getWorldTransform(), static_cast<const btBoxShape*>(shape), -1);
     }
 }
 
@@ -85,7 +86,9 @@ bool RayQuery::Closest(const btDbvtBroadphase& broadphase, const btVector3& from
     float best = 1;
     const btDbvtNode* bestLeaf = nullptr;
     int bestTree = 0;
-    for (int tree = 0; tree < 2; ++tree) {
+    // The fixed tree first: its floor and walls end most rays early, and the moving tree is then
+    // walked only up to them. Ties still go by the broadphase's own order (MetEarlier).
+    for (int tree = 1; tree >= 0; --tree) {
         const btDbvtNode* root = broadphase.m_sets[tree].m_root;
         float t;
         if (!root || !Enter(from, inverse, root->volume, best, t)) continue;
