@@ -17,6 +17,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/render/gl/GlSurfacePrograms.h"
 #include "support/EngineFixture.h"
 
 namespace sk {
@@ -220,6 +221,47 @@ TEST_F(RenderTest, ResizedWindowDrawsAtItsNewSize) {
     EXPECT_EQ(img.height, 300);
     EXPECT_TRUE(Near(img.GetPixel(199, 299), Color::red));
     gl->window->SetSize(kW, kH);
+}
+
+// Surfaces get programs of only the features they use; every set must build.
+TEST_F(RenderTest, EverySurfaceProgramBuilds) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    gl->window->MakeCurrent();
+    gl::GlSurfacePrograms programs;
+    std::string error;
+    ASSERT_TRUE(programs.Init(gl->window->shaderHeader(), error)) << error;
+    for (unsigned f = 0; f <= gl::kAllSurfaceFeatures; ++f) {
+        programs.BeginPass();
+        bool fresh = false;
+        EXPECT_NE(programs.Use(f, fresh), nullptr) << "features " << f;
+        EXPECT_TRUE(fresh);
+    }
+}
+
+// A matte box with no sun: a red point light in front of it reddens the face it lights, and
+// the program without point lights is back when the light goes.
+TEST_F(RenderTest, PointLightsReachMatteSurfaces) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    Camera* cam = MainCamera({0, 0.5f, -4}, {0, 0.5f, 0});
+    auto matte = Solid(Color::white);
+    matte->smoothness = 0;
+    Shape("Box", PrimitiveType::Cube, {0, 0.5f, 0}, Vector3::one, matte);
+    auto* amb = GameObject::Create("Ambient")->AddComponent<Light>();
+    amb->type = LightType::Ambient;
+    amb->color = amb->groundColor = Color(0.1f, 0.1f, 0.1f);
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform()->SetPosition({0, 0.5f, -1.2f});
+    auto* point = lamp->AddComponent<Light>();
+    point->type = LightType::Point;
+    point->color = Color::red;
+    point->range = 3;
+    point->intensity = 1;
+    Vector2 face = ScreenOf(cam, {0, 0.5f, -0.5f});
+    Color lit = At(Frame(), face);
+    lamp->SetActive(false);
+    Color dark = At(Frame(), face);
+    EXPECT_GT(lit.r, dark.r + 0.3f);
+    EXPECT_NEAR(lit.g, dark.g, 0.05f);
 }
 
 TEST(NullRendererTest, DrawsNothingAndSaysSo) {

@@ -14,7 +14,6 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RendererComponent.h"
-#include "platform/render/Texture2D.h"
 #include "platform/render/Window.h"
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlShaders.h"
@@ -55,14 +54,7 @@ void DrawSub(const SubMesh& sub) {
 
 bool GlRenderer::Init(std::string& error) {
     std::string header = window_.shaderHeader();
-    if (!surface_.Build(header, shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
-    GlProgram& p = surface_;
-    su_ = {p.Uniform("uModel"), p.Uniform("uViewProj"), p.Uniform("uNormalMatrix"), p.Uniform("uUVTransform"),
-           p.Uniform("uFlipV"), p.Uniform("uMainTex"), p.Uniform("uColor"), p.Uniform("uEmission"),
-           p.Uniform("uLit"), p.Uniform("uSmoothness"), p.Uniform("uCameraPos"), p.Uniform("uAmbientSky"),
-           p.Uniform("uAmbientGround"), p.Uniform("uLightDir"), p.Uniform("uLightColor"), p.Uniform("uPointCount"),
-           p.Uniform("uPointPos"), p.Uniform("uPointColor"), p.Uniform("uShadowOn"), p.Uniform("uShadowMatrix"),
-           p.Uniform("uShadowMap"), p.Uniform("uShadowTexel")};
+    if (!surfaces_.Init(header, error)) return false;
     if (!outline_.Build(header, shaders::kOutlineVertex, shaders::kFlatFragment, error)) return false;
     ouModel_ = outline_.Uniform("uModel");
     ouViewProj_ = outline_.Uniform("uViewProj");
@@ -230,26 +222,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
     view.Set(camera, w, h);
     Collect(view);
 
-    surface_.Use();
-    glUniformMatrix4fv(su_.viewProj, 1, GL_FALSE, view.viewProj.data());
-    glUniform3f(su_.cameraPos, view.position.x, view.position.y, view.position.z);
-    const Lighting& L = lighting_;
-    glUniform3f(su_.ambientSky, L.sky.x, L.sky.y, L.sky.z);
-    glUniform3f(su_.ambientGround, L.ground.x, L.ground.y, L.ground.z);
-    glUniform3f(su_.lightDir, L.direction.x, L.direction.y, L.direction.z);
-    glUniform3f(su_.lightColor, L.color.x, L.color.y, L.color.z);
-    glUniform1i(su_.pointCount, L.pointCount);
-    glUniform4fv(su_.pointPos, 4, L.pointPos);
-    glUniform3fv(su_.pointColor, 4, L.pointColor);
-    glUniform1i(su_.mainTex, 0);
-    glUniform1i(su_.shadowMap, kShadowUnit);
+    surfaces_.BeginPass();
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    if (shadowReady_) {
-        glUniformMatrix4fv(su_.shadowMatrix, 1, GL_FALSE, shadowMap_.matrix().data());
-        float texel = 1.0f / static_cast<float>(shadowMap_.size());
-        glUniform2f(su_.shadowTexel, texel, texel);
-    }
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -258,7 +233,6 @@ void GlRenderer::DrawCamera(Camera& camera) {
     stats_.triangles += 2 * particles_.Draw(view, stats_.drawCalls);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    surface_.Use();
     DrawSurfaces(blended_, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -290,20 +264,59 @@ void GlRenderer::Collect(const GlView& view) {
     });
 }
 
+unsigned GlRenderer::FeaturesOf(const DrawItem& item) const {
+    const Material& m = *item.material;
+    unsigned f = m.mainTexture ? unsigned{kTextured} : 0u;
+    if (!m.lit) return f;
+    f |= kLit;
+    if (shadowReady_ && item.renderer->receiveShadows) f |= kShadowed;
+    if (m.smoothness > 0) f |= kSpecular;
+    if (lighting_.pointCount > 0) f |= kPointLights;
+    return f;
+}
+
+void GlRenderer::SetCameraUniforms(const SurfaceUniforms& u, const GlView& view) const {
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, view.viewProj.data());
+    glUniform3f(u.cameraPos, view.position.x, view.position.y, view.position.z);
+    const Lighting& L = lighting_;
+    glUniform3f(u.ambientSky, L.sky.x, L.sky.y, L.sky.z);
+    glUniform3f(u.ambientGround, L.ground.x, L.ground.y, L.ground.z);
+    glUniform3f(u.lightDir, L.direction.x, L.direction.y, L.direction.z);
+    glUniform3f(u.lightColor, L.color.x, L.color.y, L.color.z);
+    glUniform1i(u.pointCount, L.pointCount);
+    glUniform4fv(u.pointPos, 4, L.pointPos);
+    glUniform3fv(u.pointColor, 4, L.pointColor);
+    glUniform1i(u.mainTex, 0);
+    glUniform1i(u.shadowMap, kShadowUnit);
+    if (shadowReady_) {
+        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadowMap_.matrix().data());
+        float texel = 1.0f / static_cast<float>(shadowMap_.size());
+        glUniform2f(u.shadowTexel, texel, texel);
+    }
+}
+
 void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& view) {
+    const SurfaceUniforms* su = nullptr;
+    unsigned boundFeatures = ~0u;
     const Material* boundMaterial = nullptr;
     const Mesh* boundMesh = nullptr;
     for (const DrawItem& it : items) {
         const Material& m = *it.material;
+        if (unsigned features = FeaturesOf(it); features != boundFeatures) {
+            bool fresh = false;
+            su = surfaces_.Use(features, fresh);
+            if (su && fresh) SetCameraUniforms(*su, view);
+            boundFeatures = features;
+            boundMaterial = nullptr;  // the material's uniforms belong to the program
+        }
+        if (!su) continue;
         if (&m != boundMaterial) {
-            const Texture& tex = m.mainTexture ? *m.mainTexture : *Texture2D::white();
-            glUniform1f(su_.flipV, GlTexture::Bind(tex, 0) ? 1.0f : 0.0f);
-            glUniform4f(su_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+            if (m.mainTexture) glUniform1f(su->flipV, GlTexture::Bind(*m.mainTexture, 0) ? 1.0f : 0.0f);
+            glUniform4f(su->uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                         m.mainTextureOffset.y);
-            glUniform4f(su_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform3f(su_.emission, m.emission.r, m.emission.g, m.emission.b);
-            glUniform1i(su_.lit, m.lit ? 1 : 0);
-            glUniform1f(su_.smoothness, m.smoothness);
+            glUniform4f(su->color, m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform3f(su->emission, m.emission.r, m.emission.g, m.emission.b);
+            glUniform1f(su->smoothness, m.smoothness);
             if (m.doubleSided) glDisable(GL_CULL_FACE);
             else glEnable(GL_CULL_FACE);
             if (m.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -316,9 +329,8 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
         }
         float normal[9];
         NormalMatrix(it.model, normal);
-        glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.data());
-        glUniformMatrix3fv(su_.normalMatrix, 1, GL_FALSE, normal);
-        glUniform1i(su_.shadowOn, shadowReady_ && it.renderer->receiveShadows && m.lit ? 1 : 0);
+        glUniformMatrix4fv(su->model, 1, GL_FALSE, it.model.data());
+        glUniformMatrix3fv(su->normalMatrix, 1, GL_FALSE, normal);
         const SubMesh& sub = it.mesh->subMeshes()[it.subMesh];
         DrawSub(sub);
         ++stats_.drawCalls;

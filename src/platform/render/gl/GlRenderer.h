@@ -9,6 +9,7 @@
 #include "platform/render/gl/GlParticlePass.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShadowMap.h"
+#include "platform/render/gl/GlSurfacePrograms.h"
 #include "platform/render/gl/GlUiPass.h"
 #include "platform/render/gl/GlView.h"
 
@@ -56,15 +57,12 @@ private:
     void DrawCamera(Camera& camera);
     void Collect(const GlView& view);
     void DrawSurfaces(const std::vector<DrawItem>& items, const GlView& view);
+    unsigned FeaturesOf(const DrawItem& item) const;
+    void SetCameraUniforms(const SurfaceUniforms& u, const GlView& view) const;
     void DrawOutlines(const GlView& view);
 
     Window& window_;
-    GlProgram surface_;
-    struct {
-        GLint model, viewProj, normalMatrix, uvTransform, flipV, mainTex, color, emission, lit, smoothness,
-            cameraPos, ambientSky, ambientGround, lightDir, lightColor, pointCount, pointPos, pointColor, shadowOn,
-            shadowMatrix, shadowMap, shadowTexel;
-    } su_{};
+    GlSurfacePrograms surfaces_;
     GlProgram outline_;
     GLint ouModel_ = -1, ouViewProj_ = -1, ouNormalMatrix_ = -1, ouViewport_ = -1, ouWidth_ = -1, ouColor_ = -1;
     GlProgram stencil_;

@@ -25,6 +25,9 @@ void main() {
 }
 )";
 
+// Compiled once per set of TEXTURED, LIT, SHADOWED, SPECULAR and POINT_LIGHTS (GlSurfacePrograms):
+// software GL runs every line for every pixel, untaken branches too, so a surface's program
+// leaves out what it does not use.
 inline constexpr const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -32,7 +35,6 @@ in vec2 vUV;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uLit;
 uniform float uSmoothness;
 uniform vec3 uCameraPos;
 uniform vec3 uAmbientSky;
@@ -42,12 +44,12 @@ uniform vec3 uLightColor;
 uniform int uPointCount;
 uniform vec4 uPointPos[4];  // position, range
 uniform vec3 uPointColor[4];
-uniform int uShadowOn;
 uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
+#ifdef SHADOWED
 float Shadow(vec3 n) {
     vec4 s = uShadowMatrix * vec4(vWorld + n * 0.03, 1.0);
     vec3 c = s.xyz / s.w * 0.5 + 0.5;
@@ -59,37 +61,54 @@ float Shadow(vec3 n) {
                 texture(uShadowMap, vec3(c.xy + vec2(-d.x, d.y), c.z)) + texture(uShadowMap, vec3(c.xy + vec2(d.x, d.y), c.z));
     return sum * 0.25;
 }
+#endif
 
 void main() {
+#ifdef TEXTURED
     vec4 base = texture(uMainTex, vUV) * uColor;
+#else
+    vec4 base = uColor;
+#endif
     vec3 rgb = base.rgb;
-    if (uLit != 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 v = normalize(uCameraPos - vWorld);
-        vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vec3 specular = vec3(0.0);
-        float power = mix(8.0, 96.0, uSmoothness);
-        float ndl = dot(n, uLightDir);
-        if (ndl > 0.0) {
-            float lit = uShadowOn != 0 ? Shadow(n) : 1.0;
-            diffuse += uLightColor * ndl * lit;
-            specular += uLightColor * pow(max(dot(n, normalize(uLightDir + v)), 0.0), power) * uSmoothness * lit;
-        }
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uPointCount) break;
-            vec3 d = uPointPos[i].xyz - vWorld;
-            float dist = length(d);
-            vec3 l = d / max(dist, 0.0001);
-            float r = uPointPos[i].w;
-            float fade = clamp(1.0 - (dist * dist) / (r * r), 0.0, 1.0);
-            fade *= fade;
-            float pl = max(dot(n, l), 0.0) * fade;
-            diffuse += uPointColor[i] * pl;
-            specular += uPointColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), power) * uSmoothness * fade;
-        }
-        rgb = rgb * diffuse + specular;
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 specular = vec3(0.0);
+#ifdef SPECULAR
+    vec3 v = normalize(uCameraPos - vWorld);
+    float power = mix(8.0, 96.0, uSmoothness);
+#endif
+    float ndl = dot(n, uLightDir);
+    if (ndl > 0.0) {
+#ifdef SHADOWED
+        float lit = Shadow(n);
+#else
+        float lit = 1.0;
+#endif
+        diffuse += uLightColor * ndl * lit;
+#ifdef SPECULAR
+        specular += uLightColor * pow(max(dot(n, normalize(uLightDir + v)), 0.0), power) * uSmoothness * lit;
+#endif
     }
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPos[i].xyz - vWorld;
+        float dist = length(d);
+        vec3 l = d / max(dist, 0.0001);
+        float r = uPointPos[i].w;
+        float fade = clamp(1.0 - (dist * dist) / (r * r), 0.0, 1.0);
+        fade *= fade;
+        float pl = max(dot(n, l), 0.0) * fade;
+        diffuse += uPointColor[i] * pl;
+#ifdef SPECULAR
+        specular += uPointColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), power) * uSmoothness * fade;
+#endif
+    }
+#endif
+    rgb = rgb * diffuse + specular;
+#endif
     fragColor = vec4(rgb + uEmission, base.a);
 }
 )";
