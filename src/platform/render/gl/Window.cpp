@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -21,6 +24,16 @@ constexpr bool kWebGl = true;  // the browser's canvas: WebGL 2, which is OpenGL
 #else
 constexpr bool kWebGl = false;
 #endif
+
+// GL drivers, software GL above all, free and take again megabytes of command memory every
+// frame. glibc would give the freed top of its heap back to the system each time and fault it
+// in anew the next frame (a quarter of a frame of the room bench); the game keeps it instead.
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -45,6 +58,7 @@ void RequestContext(bool es) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    KeepFreedMemory();
     bool offscreen = false;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!kWebGl && !(driver && *driver) && !HasDisplay()) {
