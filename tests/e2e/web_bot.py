@@ -95,8 +95,13 @@ class Browser:
     def wait(self, condition, seconds, what):
         end = time.time() + seconds
         while time.time() < end:
-            if self.eval(condition):
-                return
+            try:
+                if self.eval(condition):
+                    return
+            except RuntimeError as e:
+                # Asked while the page was still being replaced (a reload, a new address): ask again.
+                if "navigated" not in str(e) and "context" not in str(e).lower():
+                    raise
             time.sleep(0.25)
         raise AssertionError("%s within %d s (status: %s)" % (what, seconds, self.text("status")))
 
