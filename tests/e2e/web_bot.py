@@ -143,6 +143,17 @@ def report(browser):
     return [json.loads(line) for line in browser.text("report").splitlines() if line.strip()]
 
 
+def goes_on(browser, url, saved, when):
+    """One bot game: it must begin at the saved level at least, and its progress be stored."""
+    browser.open(url + "?autoplay=1&count=1&seed=2")
+    browser.wait(FINISHED, 300, "the bot did not finish a game %s" % when)
+    lines = report(browser)
+    level = lines[0]["level"] if lines else 0
+    assert level >= saved, "%s the game began at level %s, not %s" % (when, level, saved)
+    browser.wait(STORED, 30, "the progress did not reach the browser's storage")
+    print("web_bot: %s the game went on at level %d" % (when, level))
+
+
 def serve(directory):
     class Quiet(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
@@ -181,12 +192,7 @@ def main(argv):
         saved = max(won) + 1
 
         # 2. A reload: the next game is the saved level, not level 1.
-        browser.open(url + "?autoplay=1&count=1&seed=2")
-        browser.wait(FINISHED, 300, "the bot did not finish a game after the reload")
-        first = report(browser)[0]["level"] if report(browser) else 0
-        assert first >= saved, "after the reload the game began at level %s, not %s" % (first, saved)
-        browser.wait(STORED, 30, "the progress did not reach the browser's storage")
-        print("web_bot: after a reload the game went on at level %d" % first)
+        goes_on(browser, url, saved, "after a reload")
     finally:
         browser.close()
 
@@ -194,12 +200,7 @@ def main(argv):
     # page at 405 x 720 shows the room and the HUD.
     browser = Browser(profile, log)
     try:
-        browser.open(url + "?autoplay=1&count=1&seed=2")
-        browser.wait(FINISHED, 300, "the bot did not finish a game in the new browser")
-        again = report(browser)[0]["level"] if report(browser) else 0
-        assert again >= saved, "in a new browser the game began at level %s, not %s" % (again, saved)
-        browser.wait(STORED, 30, "the progress did not reach the browser's storage")
-        print("web_bot: in a new browser on the same profile the game went on at level %d" % again)
+        goes_on(browser, url, saved, "in a new browser on the same profile")
         browser.open(url)
         browser.wait(RUNNING, 120, "the page did not start")
         time.sleep(3)
