@@ -19,6 +19,8 @@ int Progress::ShopGains() { return PlayerPrefs::GetInt(G::SHOP_GAIN, 0); }
 std::string Progress::ChosenWeapon(const std::string& fallback) { return PlayerPrefs::GetString(G::ARMS_USE, fallback); }
 bool Progress::GuideStepDone(const char* step) { return PlayerPrefs::GetInt(step, 0) == 1; }
 
+bool Progress::SaveFailing() { return PlayerPrefs::failing(); }
+
 void Progress::Commit() {
     if (batchDepth_ == 0) PlayerPrefs::Save();
 }

@@ -22,6 +22,8 @@ public:
     static int ShopGains();
     static std::string ChosenWeapon(const std::string& fallback);
     static bool GuideStepDone(const char* step);
+    // Changes are waiting in memory because saving fails (or this run cannot save at all).
+    static bool SaveFailing();
 
     // The payout of a won level together with the advance past it (FinishLevel).
     static void PayOut(const GameData& gd, int coins, int playedLevel);

@@ -30,6 +30,7 @@
 #include "ui/ManualPanel.h"
 #include "ui/PlayUI.h"
 #include "ui/ResultUI.h"
+#include "ui/SaveNotice.h"
 #include "ui/SettingsUI.h"
 #include "ui/ShopPanel.h"
 
@@ -169,6 +170,7 @@ void GameManager::Start() {
     if (PlayUI* ui = Need(*this, playUI, "playUI")) {
         ui->UpdateUI(curLevel);
         ui->GameStartUI();
+        SaveNotice::AddTo(ui->transform());
     }
     InitUIBox();
     userInput.emplace([this](Vector2 pos) { ControlStart(pos); }, [this](Vector2 pos) { ControlMove(pos); },
