@@ -36,12 +36,18 @@ public:
         v.xOpen = &Open;
         sqlite3_vfs_register(&v, 1);
     }
-    static void Arm(Fault f) {
+    // `restart`: count calls from now on (false: go on counting, as after a pause).
+    static void Arm(Fault f, bool restart = true) {
         Install();
         fault() = f;
-        counts()[0] = counts()[1] = counts()[2] = counts()[3] = 0;
+        if (restart) counts()[0] = counts()[1] = counts()[2] = counts()[3] = 0;
     }
-    static void Disarm() { fault() = Fault{}; }
+    // Returns the fault that was armed.
+    static Fault Disarm() {
+        Fault was = fault();
+        fault() = Fault{};
+        return was;
+    }
     static int count(Point p) { return counts()[static_cast<int>(p)]; }
 
 private:
