@@ -167,9 +167,10 @@ void AdsManager::Update() {
         successCallback = nullptr;
         action();
     }
-    // The level being played until it is left: its payout already stores the next one.
+    // From the payout (which already stores the next level) until the level is left, the level
+    // in play is the one that counts.
     GameManager* gm = GameManager::instance.get();
-    int level = gm && !gm->levelLeft() ? gm->curLevel : Progress::Level();
+    int level = gm && gm->levelFinished() && !gm->levelLeft() ? gm->curLevel : Progress::Level();
     savedLevel_ = Progress::Level();
     if (level > InterstitialLevel && InterstitialAdTime <= aimInterstitialAdTime && GameManager::instance &&
         GameManager::instance->gp != GamePhase::Prepare)

@@ -95,6 +95,8 @@ public:
     bool levelLeft() const { return levelLeft_; }
     // This scene plays a reward level (decided at its start; its payout marks it done).
     bool playsRewardLevel() const { return rewardLevel_; }
+    // The step past this level is in the progress record (saved with its payout).
+    bool levelFinished() const { return levelFinished_; }
     void ReloadLevel();
     void ShowSettings();
     void GoToShopScene();

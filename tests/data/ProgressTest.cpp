@@ -3,7 +3,6 @@
 #include "data/Progress.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,27 +17,12 @@
 #include "platform/io/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 #include "support/FaultVfs.h"
+#include "support/StoreFile.h"
 
 namespace sk::test {
 namespace {
 
-// Every stored row, "key=type:value" in key order, read past the store and its faults.
-std::string Rows(const std::string& db) {
-    FaultVfs::Fault armed = FaultVfs::Disarm();
-    sqlite3* h = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        sqlite3_exec(
-            h, "SELECT key || '=' || type || ':' || value FROM prefs ORDER BY key",
-            [](void* o, int, char** v, char**) {
-                *static_cast<std::string*>(o) += std::string(v[0] ? v[0] : "NULL") + "\n";
-                return 0;
-            },
-            &out, nullptr);
-    sqlite3_close(h);
-    FaultVfs::Arm(armed, false);
-    return out;
-}
+std::string Rows(const std::string& db) { return StoredRows(db) + "\n"; }
 
 int StoredCoins(const std::string& rows) {
     size_t at = rows.find("data_center=string:");

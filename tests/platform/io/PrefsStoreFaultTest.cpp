@@ -10,30 +10,14 @@
 #include "platform/io/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 #include "support/FaultVfs.h"
+#include "support/StoreFile.h"
 
 namespace sk {
 namespace {
 
 using test::FaultVfs;
 
-// One statement on the file, bypassing the store (and the fault layer's faults).
-std::string Sql(const std::string& db, const std::string& statement) {
-    FaultVfs::Disarm();
-    sqlite3* h = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
-        sqlite3_exec(
-            h, statement.c_str(),
-            [](void* o, int n, char** values, char**) {
-                auto* text = static_cast<std::string*>(o);
-                for (int i = 0; i < n; ++i) *text += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-                return 0;
-            },
-            &out, nullptr);
-    }
-    sqlite3_close(h);
-    return out;
-}
+std::string Sql(const std::string& db, const std::string& statement) { return test::StoreSql(db, statement); }
 
 class PrefsStoreFaultTest : public ::testing::Test {
 protected:
@@ -49,9 +33,7 @@ protected:
         PlayerPrefs::DisableSaving("");
         std::filesystem::remove_all(dir_);
     }
-    std::string Stored(const std::string& key) {
-        return Sql(db_, "SELECT value FROM prefs WHERE key = '" + key + "'");
-    }
+    std::string Stored(const std::string& key) { return test::StoredValue(db_, key); }
     std::string dir_, db_;
 };
 
