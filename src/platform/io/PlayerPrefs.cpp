@@ -36,6 +36,7 @@ struct Prefs {
     bool deleteAll = false;
     float lastSave = 0;
     bool lastFailed = false;       // the latest save did not land
+    bool lastBusy = false;         // the latest save found the store locked by another process
     std::string persistFailure;    // the platform's copy of the file failed ("" = fine)
     int failedSaves = 0;
     std::function<void()> savedHook;
@@ -192,8 +193,9 @@ bool PlayerPrefs::Save() {
     PrefsDatabase::Outcome out = p.db.Write(batch);
     if (!out.ok) {
         // A lock held by another process is not a failure yet: the next save tries again.
-        if (out.busy) Debug::LogWarning(Concat("preferences: the store is busy (", out.why, "); saved later"));
-        else NoteFailure(out.why);
+        if (!out.busy) NoteFailure(out.why);
+        else if (!p.lastBusy) Debug::LogWarning(Concat("preferences: the store is busy (", out.why, "); saved later"));
+        p.lastBusy = out.busy;
         return false;
     }
     std::map<std::string, Merge, std::less<>> merges = std::move(p.merges);
@@ -203,6 +205,7 @@ bool PlayerPrefs::Save() {
     p.deleteAll = false;
     if (p.lastFailed) Debug::Log("preferences: saved again");
     p.lastFailed = false;
+    p.lastBusy = false;
     for (auto& [k, written] : out.mergedValues) {
         p.values[k] = written;
         if (auto m = merges.find(k); m != merges.end() && m->second.committed) m->second.committed(written);
