@@ -126,6 +126,7 @@ TEST_F(ProgressTest, EveryOperationIsOneTransactionThatAFailureNeverHalves) {
             }
         }
     }
+    RecordProperty("faults", faults);
     EXPECT_GT(faults, 100) << "most faults hit a save";
     EXPECT_GT(PlayerPrefs::failedSaves(), 100);
 }

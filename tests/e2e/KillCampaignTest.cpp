@@ -95,6 +95,10 @@ TEST(KillCampaignTest, AKilledSaveNeverLeavesHalfAnOperationOrLosesOne) {
         previousSpend = spend;
     }
     PlayerPrefs::Close();
+    RecordProperty("kills", kills);
+    RecordProperty("torn", torn);
+    RecordProperty("levels", previousLevel);
+    RecordProperty("purchases", previousSpend);
     EXPECT_GT(previousLevel, kills / 4) << "the processes got on between kills";
     EXPECT_GT(torn, 0);
     std::filesystem::remove_all(dir);
