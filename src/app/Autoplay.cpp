@@ -243,15 +243,17 @@ private:
         }
         // A creature behind a button of the interface: a tap there would press the button (the
         // settings panel would open over the rest of the game), so wait for it to move on.
-        GameObject* ui = EventSystem::RaycastTop(Vector2(s.x, s.y));
-        if (ui && ui->GetComponentInParent<Button>()) {
+        if (OnButton(Vector2(s.x, s.y))) {
             weapons_.Lift();
             return;
         }
         BotShot shot = weapons_.Aim(game_ ? game_->player.get() : nullptr, Vector2(s.x, s.y));
         if (shot.pressed) ++record_.shots;
         if (!shot.tap || !Ready()) return;
-        Tap(shot.point + profile_.AimOffset(static_cast<float>(Screen::width())));
+        const Vector2 point = shot.point + profile_.AimOffset(static_cast<float>(Screen::width()));
+        // The human's spread can carry the tap onto a button it never meant to press.
+        if (OnButton(point)) return;
+        Tap(point);
         ++record_.shots;
     }
 
@@ -358,6 +360,11 @@ private:
             if (!first) first = s.get();
         }
         return first ? first : current;
+    }
+
+    static bool OnButton(Vector2 screen) {
+        GameObject* ui = EventSystem::RaycastTop(screen);
+        return ui && ui->GetComponentInParent<Button>();
     }
 
     static float Clamp(float v, float limit) { return v > limit ? limit : (v < -limit ? -limit : v); }
