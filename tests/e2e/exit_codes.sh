@@ -34,7 +34,7 @@ expect_failure unusable-config game_data --assets "$work/broken-assets" --count 
 expect_failure nan-step fixed-dt --assets "$assets" --fixed-dt nan --count 1
 expect_failure unwritable-report report --assets "$assets" --count 1 --report "$work/no/such/dir/report.jsonl"
 expect_failure frame-limit "frame limit" --assets "$assets" --count 3 --frames 30
-expect_failure renamed-template "did not load cleanly" --assets "$work/renamed-assets" --count 1
+expect_failure renamed-template "did not load cleanly; the game stops" --assets "$work/renamed-assets" --count 1
 expect_failure endless-levels "--levels" --assets "$assets" --levels 2147483647
 expect_failure endless-step "--fixed-dt" --assets "$assets" --fixed-dt 1e-30 --count 1
 expect_failure unwinnable-level "giving up" --assets "$work/unwinnable-assets" --levels 1-1
