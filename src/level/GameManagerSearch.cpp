@@ -193,10 +193,12 @@ void GameManager::UpdateDangerousImage() {
             // the canvas's edges so a landscape or wider screen uses all of its width.
             Vector3 s = camera->WorldToScreenPoint(target);
             Canvas* canvas = dangerouslmage->GetComponentInParent<Canvas>();
-            float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
-            float width = Screen::width() / scale, height = Screen::height() / scale;
-            float x = Mathf::Clamp(s.x / scale, 80.0f, std::max(80.0f, width - 90.0f));
-            float y = Mathf::Clamp(s.y / scale, 180.0f, std::max(180.0f, height - 166.0f));
+            Vector2 p = canvas ? canvas->ScreenToCanvasPoint(Vector2(s.x, s.y)) : Vector2(s.x, s.y);
+            RectTransform* area = canvas ? canvas->rectTransform() : nullptr;
+            Vector2 size = area ? area->sizeDelta() : Vector2(float(Screen::width()), float(Screen::height()));
+            float width = size.x, height = size.y;
+            float x = Mathf::Clamp(p.x, 80.0f, std::max(80.0f, width - 90.0f));
+            float y = Mathf::Clamp(p.y, 180.0f, std::max(180.0f, height - 166.0f));
             if (auto* rect = dangerouslmage->GetComponent<RectTransform>()) rect->SetAnchoredPosition(Vector2(x, y));
             Transform* holder = dangerouslmage->transform();
             if (holder->childCount() > 0 && holder->GetChild(0)->childCount() > 0)

@@ -83,8 +83,7 @@ void FirstRunGuide::WatchLook() {
         return;
     }
     // The hand sweeps left and right across the middle of the screen.
-    float scale = CanvasScale();
-    Vector2 centre(Screen::width() * 0.5f / scale, Screen::height() * 0.45f / scale);
+    Vector2 centre = ToCanvas(Vector2(Screen::width() * 0.5f, Screen::height() * 0.45f));
     PlaceHand(centre + Vector2(std::sin(clock_ * 2.4f) * 140.0f, 0));
 }
 
@@ -99,16 +98,15 @@ void FirstRunGuide::WatchThrow() {
     Camera* camera = Camera::main();
     if (!gm || !gm->spider || !camera || !hand) return;
     Vector3 s = camera->WorldToScreenPoint(gm->spider->transform()->position());
-    float scale = CanvasScale();
     hand->SetActive(s.z > 0);
     float press = std::fabs(std::sin(clock_ * 4.0f)) * 24.0f;
-    PlaceHand(Vector2(s.x / scale, s.y / scale - 10.0f - press));
+    PlaceHand(ToCanvas(Vector2(s.x, s.y)) - Vector2(0, 10.0f + press));
 }
 
-// Screen pixels per canvas unit; the canvas is looked up once, not every frame.
-float FirstRunGuide::CanvasScale() {
+// A screen point where the hand's anchor places it; the canvas is looked up once, not every frame.
+Vector2 FirstRunGuide::ToCanvas(Vector2 screen) {
     if (!canvas_) canvas_ = GetComponentInParent<Canvas>();
-    return canvas_ && canvas_->scaleFactor() > 0 ? canvas_->scaleFactor() : 1;
+    return canvas_ ? canvas_->ScreenToCanvasPoint(screen) : screen;
 }
 
 void FirstRunGuide::PlaceHand(Vector2 canvasPoint) {

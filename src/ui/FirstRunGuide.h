@@ -35,7 +35,7 @@ private:
     void WatchLook();
     void WatchThrow();
     void PlaceHand(Vector2 canvasPoint);
-    float CanvasScale();
+    Vector2 ToCanvas(Vector2 screen);
 
     Step shown_ = Step::None;
     float clock_ = 0;

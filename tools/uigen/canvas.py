@@ -519,7 +519,8 @@ toast = obj("Toast", [rt((0.5,0.5), (0,-380), (620,90)), img("toast.png", raycas
 ], active=False)
 
 canvas = obj("Canvas", [full(),
-    {"type":"Canvas","referenceResolution":[720,1280],"matchWidthOrHeight":0.5,"expand":True,"sortingOrder":0},
+    {"type":"Canvas","referenceResolution":[720,1280],"matchWidthOrHeight":0.5,"expand":True,"sortingOrder":0,
+     "safeArea":True},
     {"type":"PlayUI",
      "tipText":C+"TipText","coinText":C+"TopBar/CoinBox/CoinText","levelText":C+"TopBar/LevelText",
      "moneyIcon":C+"TopBar/CoinBox/CoinIcon","exclamatoryImage":C+"Exclamatory",
