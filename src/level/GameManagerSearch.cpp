@@ -1,5 +1,6 @@
 // The search for the creature, the routing of touches by phase and the wave changes.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,21 @@ void GameManager::OpenModle(std::string modelNmae) {
 
 // ---- found and marker ----
 
+// Just above the creature as the camera sees it: the centre of its drawn box, lifted along the
+// camera's up by the box's reach that way and half the marker's height.
+Vector3 GameManager::MarkerSpot(GameObject* target, const Camera* camera) {
+    constexpr float kMarkerHalf = 0.17f;  // the marker prefab's diamond, scaled, and a little air
+    Vector3 base = target->transform()->position();
+    std::vector<RendererComponent*> parts = target->GetComponentsInChildren<RendererComponent>();
+    if (parts.empty() || !camera) return base + Vector3::up * (2 * kMarkerHalf);
+    Bounds box = parts[0]->bounds();
+    for (RendererComponent* part : parts) box.Encapsulate(part->bounds());
+    Vector3 up = camera->transform()->up();
+    Vector3 e = box.extents;
+    float reach = std::abs(e.x * up.x) + std::abs(e.y * up.y) + std::abs(e.z * up.z);
+    return box.center + up * (reach + kMarkerHalf);
+}
+
 Coroutine GameManager::FoundSpider(Ref<GameObject> target) {
     if (gp != GamePhase::Start) co_return;  // only the first creature found counts
     for (const Ref<GameObject>& creature : std::vector<Ref<GameObject>>(spiders)) {
@@ -328,12 +344,13 @@ Coroutine GameManager::CameraChangeTarget(Ref<GameObject> target) {
     co_await WaitForSeconds(0.3f);
     if (!warning) co_return;
     warning->SetActive(true);
-    if (spider) warning->transform()->SetPosition(spider->transform()->position() + Vector3::up);
+    if (spider) warning->transform()->SetPosition(MarkerSpot(spider.get(), Camera::main()));
     float t = 1;
     while (t > 0 && target) {
         t -= Time::deltaTime();
-        if (Camera* camera = Camera::main()) warning->transform()->LookAt(camera->transform());
-        warning->transform()->SetPosition(target->transform()->position() + Vector3::up);
+        Camera* camera = Camera::main();
+        if (camera) warning->transform()->LookAt(camera->transform());
+        warning->transform()->SetPosition(MarkerSpot(target.get(), camera));
         co_await NextFrame();
     }
     warning->SetActive(false);

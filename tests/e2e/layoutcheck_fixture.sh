@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # layoutcheck on the shipped assets with an older interface (tests/fixtures/layout/Canvas.json,
 # from before the banner's band was kept free): each fault a player saw in it is one line, and
-# the exit code is 1.
+# the exit code is 1. (The unlock badges that overlapped on the progress bar were mended in the
+# bar's code, so they cannot show here.)
 # Usage: layoutcheck_fixture.sh LAYOUTCHECK ASSETS FIXTURE WORKDIR
 set -u
 exe=$1 assets=$2 fixture=$3 work=$4
@@ -26,7 +27,6 @@ reward panel, 405x720 large-text: Canvas/RewardPanel/Panel/Box/Title: outside it
 victory, 405x720 large-text: Canvas/SettlementPanel/Victory/Title: outside its panel
 fail, 405x720 large-text: Canvas/SettlementPanel/Fail/Title: outside its panel
 hud, 405x720: Canvas/PauseButton: on another object (lies on Canvas/ProgressPanel/Panel/Bar/NextScene)
-hud level 13, 405x720: Canvas/ProgressPanel/Panel/Bar/Signs/LevelBigSign/Badge/Icon: on another object
 FAULTS
 [ $missing -eq 0 ] || { tail -1 "$work/faults.txt"; exit 1; }
 echo "layoutcheck_fixture: $(tail -1 "$work/faults.txt")"

@@ -224,6 +224,13 @@ void Speaker(Canvas& c) {
     c.Fill(Subtract(Ring(66, 62, 34, 6), Polygon({{66, 10}, {66, 114}, {10, 114}, {10, 10}})), kWhite);
 }
 
+// The speaker without its waves and struck through: sound off, told by shape as well as colour.
+void SpeakerOff(Canvas& c) {
+    c.Fill(Union(RoundBox(38, 62, 10, 12, 2), Polygon({{44, 50}, {66, 32}, {66, 92}, {44, 74}})), kWhite);
+    c.Fill(Segment(76, 48, 102, 76, 7), kWhite);
+    c.Fill(Segment(102, 48, 76, 76, 7), kWhite);
+}
+
 void Vibrate(Canvas& c) {
     c.Fill(Subtract(RoundBox(64, 62, 18, 30, 6), RoundBox(64, 60, 12, 20, 2)), kWhite);
     c.Fill(Segment(34, 48, 34, 76, 5), kWhite);
@@ -668,6 +675,7 @@ int main(int argc, char** argv) {
     items.push_back({"icon_shop", Badge(0xFFC15A, 0xF28A12, Cart)});
     items.push_back({"icon_manual", Badge(0xB38BFF, 0x7B4BC9, Book)});
     items.push_back({"icon_audio", Badge(0x69B7FF, 0x2B74E0, Speaker)});
+    items.push_back({"icon_audio_off", Badge(0x9AA5B8, 0x5D6880, SpeakerOff)});
     items.push_back({"icon_haptics", Badge(0xFF9EC7, 0xE0508D, Vibrate)});
     items.push_back({"icon_play", Badge(0x6BE38F, 0x23A455, Play)});
     items.push_back({"icon_close", Badge(0xFF7D7D, 0xDB3B3B, Cross)});

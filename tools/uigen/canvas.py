@@ -104,6 +104,7 @@ def settings_panel():
     box = C+"SettingsPanel/Box/"
     return fullscreen_dim("SettingsPanel", [{"type":"SettingsUI",
         "audioSwitch":box+"Audio/Switch", "hapticsSwitch":box+"Haptics/Switch",
+        "audioIcon":box+"Audio/Icon", "audioOnSprite":S+"icon_audio", "audioOffSprite":S+"icon_audio_off",
         "sfxSlider":box+"SoundEffects/Slider", "musicSlider":box+"Music/Slider",
         "hapticStrengthText":box+"HapticStrength/Button/Label",
         "reducedMotionSwitch":box+"ReducedMotion/Switch", "largeTextSwitch":box+"LargerText/Switch",
