@@ -320,6 +320,20 @@ Canvas Warning() {
     return c;
 }
 
+// The ring round a creature about to attack: white with a dark rim, tinted by the game, so its
+// pulsing size tells the warning without the colour.
+Canvas WarningRing() {
+    Canvas c(128, 128);
+    c.Fill(Ring(64, 64, 54, 9), Hex(0x15171F, 0.6f));
+    c.Fill(Ring(64, 64, 54, 6), kWhite);
+    for (int i = 0; i < 4; ++i) {
+        float a = i * 1.5707963f;
+        float x = 64 + std::cos(a) * 54, y = 64 + std::sin(a) * 54;
+        c.Fill(Circle(x, y, 9), kWhite);
+    }
+    return c;
+}
+
 Canvas Crosshair() {
     Canvas c(96, 96);
     c.Fill(Ring(48, 48, 30, 5), Hex(0xFFFFFF, 0.9f));
@@ -690,6 +704,7 @@ int main(int argc, char** argv) {
     items.push_back({"switch_off", Switch(false)});
     items.push_back({"arrow", Arrow()});
     items.push_back({"warning", Warning()});
+    items.push_back({"warning_ring", WarningRing()});
     items.push_back({"crosshair", Crosshair()});
     items.push_back({"panel", Panel(0x3A3F58, 0x22263A)});
     items.push_back({"panel_light", Panel(0xFFFFFF, 0xE6E9F0)});

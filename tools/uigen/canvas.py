@@ -153,6 +153,12 @@ shop_btn = obj("ShopButton", [rt((0,0), (110,320), (120,120)), img("icon_shop.pn
 manual_btn = obj("ManualButton", [rt((1,0), (-110,320), (120,120)), img("icon_manual.png"),
     button([("Canvas","PlayUI","ShowManualPanel")])], active=False)
 next_btn = obj("NextButton", [rt((0.5,0), (0,180), (300,120)), img("button_blue.png"), button([])], [label("NEXT", 48)], active=False)
+# The warning before a loss: a ring round the creature and its seconds left (placed by the code).
+attack_warning = obj("AttackWarning", [full(), {"type":"AttackWarning",
+        "ring":C+"AttackWarning/Ring", "countdown":C+"AttackWarning/Countdown"}], [
+    obj("Ring", [rt((0,0), (0,0), (170,170)), img("warning_ring.png", raycast=False)], active=False),
+    obj("Countdown", [rt((0,0), (0,0), (110,80)), text("10", 56, "#ffffff")], active=False),
+])
 excl = obj("Exclamatory", [rt((0.5,0.5), (0,200), (96,96)), img("warning.png", raycast=False)], active=False)
 
 rocker = obj("Rocker", [full(), {"type":"RockerPanel","panel":C+"Rocker/Panel","rocker":C+"Rocker/Panel/Bg/Knob","rockerBg":C+"Rocker/Panel/Bg"}], [
@@ -531,7 +537,7 @@ canvas = obj("Canvas", [full(),
      "manualPanel":C+"ManualPanel","shopPanel":C+"ShopPanel","unlockPanel":C+"UnlockPanel",
      "progressPanel":C+"ProgressPanel","coinTextAnim":C+"TopBar/CoinBox/CoinText","GM":C+"DebugPanel"},
     {"type":"LevelActions"}, {"type":"AccessibilityLook"}],
-    [{"prefab":"Prefabs/HuntHud"}, top, tip, progress, start, shop_btn, manual_btn, next_btn, excl,
+    [{"prefab":"Prefabs/HuntHud"}, attack_warning, top, tip, progress, start, shop_btn, manual_btn, next_btn, excl,
      first_run_guide(), pause_button(),
      reward, settlement, unlock, settings, shop, manual, pause_panel(), debug, toast])
 
