@@ -374,21 +374,24 @@ def unlock_panel():
             "modleImage":box+"/ModelView", "starBurst":box+"/StarBurst",
             "adButton":box+"/AdButton", "noThankButton":box+"/NoThanksButton", "comtinueButton":box+"/ContinueButton",
             "readyUnlockBgImage":sil, "readyUnlockImage":sil+"/Fill", "doubtImage":sil+"/Doubt",
-            "progressText":box+"/Progress", "unlockTypeNameText":box+"/Title",
+            "progressText":box+"/Progress", "unlockTypeNameText":box+"/Title", "unlockNameText":box+"/Name",
+            "modelFrame":box+"/ModelFrame",
             "adCountText":box+"/AdButton/Count", "claimText":box+"/AdButton/Claim"}], [
         obj("Panel", [full(), img(color=[0,0,0,0.7])], [
             obj("Box", [rt((0.5,0.5), (0,0), (640,900)), sheet(), POP], [
-                obj("Title", [rt((0.5,1), (0,-70), (560,90)), text("New BUG!", 60, "#ffe066")]),
-                obj("StarBurst", [rt((0.5,1), (0,-330), (520,520)), img("star_burst.png", raycast=False),
+                obj("Title", [rt((0.5,1), (0,-80), (560,90)), text("New BUG!", 60, "#ffe066")]),
+                obj("Name", [rt((0.5,1), (0,-150), (560,60)), text("", 40, "#ffffff")]),
+                obj("StarBurst", [rt((0.5,1), (0,-350), (520,520)), img("star_burst.png", raycast=False),
                     {"type":"UIAnimation","animationType":"LocalRotation","initialV3":[0,0,0],"targetV3":[0,0,360],
                      "animationMoveType":"Loop","animationCurveShow":{"keys":[[0,0,0,0],[6,1,0,0]]}}], active=False),
-                obj("Silhouette", [rt((0.5,1), (0,-330), (340,340)), img(raycast=False), dict(POP, enable=False)], [
+                obj("Silhouette", [rt((0.5,1), (0,-350), (320,320)), img(raycast=False), dict(POP, enable=False)], [
                     obj("Fill", [full(), {"type":"Image","raycastTarget":False,"imageType":"Filled",
                                           "fillMethod":"Vertical","fillOrigin":0,"fillAmount":0}]),
                     obj("Doubt", [rt((0.5,0.5), (0,0), (96,128)), img("doubt.png", raycast=False)]),
                 ]),
-                model_view("ModelView", (0,-330), 340, active=False),
-                obj("Progress", [rt((0.5,1), (0,-540), (300,80)), text("0%", 52)]),
+                obj("ModelFrame", [rt((0.5,1), (0,-350), (350,350)), img("slot_unlocked.png", raycast=False)], active=False),
+                model_view("ModelView", (0,-350), 320, active=False),
+                obj("Progress", [rt((0.5,1), (0,-560), (300,80)), text("0%", 52)]),
                 obj("AdButton", [rt((0.5,0), (0,190), (400,130)), img("button_orange.png"),
                     button([(root,"UnlockPanel","Ad")])], [
                     obj("Icon", [rt((0,0.5), (60,6), (80,80)), img("icon_video.png", raycast=False)]),
