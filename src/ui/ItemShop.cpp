@@ -21,6 +21,7 @@ namespace sk {
 
 SK_COMPONENT(ItemShop, Item) {
     r.Field("adButton", &ItemShop::adButton);
+    r.Field("priceTag", &ItemShop::priceTag);
     r.Method("Ad", &ItemShop::Ad);
 }
 
@@ -46,8 +47,18 @@ void ItemShop::InitData(UnlockData* type) {
     unlockData = *type;
     if (const ArmsData* arms = G::dc.gd->armsDatasDict.Find(type->typeId)) armsData = *arms;
     if (!armsData) Debug::LogError(Concat("game_data: unlock entry ", type->id, " names the missing weapon ", type->typeId));
-    if (goodsImage) goodsImage->gameObject()->SetActive(type->order >= 0);
-    SetLevelLabel(type->level, true);
+    // Not yet ours: a weapon for sale shows its silhouette (and a price tag once the shop tells
+    // the price); one that a level unlocks shows that level under the tile's lock.
+    if (goodsImage) {
+        goodsImage->gameObject()->SetActive(true);
+        if (forSale() && armsData && !armsData->silhouetteName.empty()) {
+            goodsImage->sprite = Resources::Load<Sprite>("WormSprites/" + armsData->silhouetteName[0]);
+        } else {
+            goodsImage->sprite = nullptr;
+            goodsImage->color.a = 0;
+        }
+    }
+    SetLevelLabel(type->level, type->order >= 0);
     if (!UnlockManager::unlockDataDict[type->id]) return;
     Unlock();
     int watched = PlayerPrefs::GetInt(AdKey(*type), 0);
@@ -58,9 +69,11 @@ void ItemShop::Unlock() {
     Item::Unlock();
     if (goodsImage && armsData) {
         goodsImage->sprite = Resources::Load<Sprite>("WormSprites/" + armsData->iconName);
+        goodsImage->color.a = 1;
         goodsImage->gameObject()->SetActive(true);
     }
     SetLevelLabel(-1, false);
+    if (priceTag) priceTag->SetActive(false);
     if (unlockData) UnlockManager::SetUnlockData(unlockData->id);
 }
 
@@ -74,6 +87,14 @@ void ItemShop::Selected() {
     if (!armsData) return;
     if (GameManager::instance) GameManager::instance->OpenModle(armsData->name);
     PlayerPrefs::SetString(G::ARMS_USE, armsData->name);
+}
+
+bool ItemShop::forSale() const { return unlockData && unlockData->order < 0 && !isUnlock; }
+
+void ItemShop::ShowPrice(int price) {
+    if (!priceTag) return;
+    priceTag->SetActive(forSale());
+    if (Text* label = priceTag->GetComponentInChildren<Text>(true)) label->SetText(std::to_string(price));
 }
 
 bool ItemShop::Check(const std::string& name) const { return armsData && armsData->name == name; }

@@ -267,11 +267,17 @@ def slot(path, i, kind):
     p = path + "/Slot%d" % i
     comp = {"type":kind, "bg":p, "goodsImage":p+"/Goods", "unlockButton":p,
             "unlockBgSprite":S+"slot_unlocked", "selectedBgSprite":S+"slot_selected"}
-    # Locked entries show a question mark with their level; empty slots show the bare tile.
+    # Entries a level unlocks show that level under the tile's lock.
     children = [obj("Goods", [rt((0.5,0.5), (0,6), (130,130)), dict(img("doubt.png", raycast=False), preserveAspect=True)], [
         obj("Level", [rt((0.5,0), (0,-4), (150,44)), text("LV1", 30, "#ffe27a")]),
     ], active=False)]
     if kind == "ItemShop":
+        # A weapon for sale shows its silhouette over this price tag; the code fills the price.
+        comp["priceTag"] = p+"/Tag"
+        children.append(obj("Tag", [rt((0.5,0), (0,20), (136,42)), img("toast.png", raycast=False)], [
+            obj("Coin", [rt((0,0.5), (22,0), (32,32)), img("coin.png", raycast=False)]),
+            obj("Price", [rt((0.5,0.5), (16,0), (90,40)), text("900", 28, "#ffe27a")]),
+        ], active=False))
         comp["adButton"] = p+"/AdButton"
         children.append(obj("AdButton", [rt((0.5,0), (0,-8), (130,52)), img("button_orange.png"), {"type":"Button"}], [
             obj("Icon", [rt((0,0.5), (22,2), (36,36)), img("icon_video.png", raycast=False)]),
