@@ -269,7 +269,7 @@ def slot(path, i, kind):
             "unlockBgSprite":S+"slot_unlocked", "selectedBgSprite":S+"slot_selected"}
     # Entries a level unlocks show that level under the tile's lock.
     children = [obj("Goods", [rt((0.5,0.5), (0,6), (130,130)), dict(img("doubt.png", raycast=False), preserveAspect=True)], [
-        obj("Level", [rt((0.5,0), (0,-4), (150,44)), text("LV1", 30, "#ffe27a")]),
+        obj("Level", [rt((0.5,0), (0,-4), (166,44)), text("Level 1", 28, "#ffe27a")]),
     ], active=False)]
     if kind == "ItemShop":
         # A weapon for sale shows its silhouette over this price tag; the code fills the price.
