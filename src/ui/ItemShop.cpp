@@ -53,6 +53,7 @@ void ItemShop::InitData(UnlockData* type) {
         goodsImage->gameObject()->SetActive(true);
         if (forSale() && armsData && !armsData->silhouetteName.empty()) {
             goodsImage->sprite = Resources::Load<Sprite>("WormSprites/" + armsData->silhouetteName[0]);
+            if (bg) bg->sprite = unlockBgSprite;  // the open tile: no lock over the silhouette
         } else {
             goodsImage->sprite = nullptr;
             goodsImage->color.a = 0;

@@ -368,7 +368,7 @@ def manual_panel():
                 page_signs("Signs0", -400),
             ]),
         ], active=False),
-        obj("ReturnButton", [rt((0.5,0), (0,120), (300,110)), img("button_blue.png"),
+        obj("ReturnButton", [rt((0.5,0), (0,62), (300,110)), img("button_blue.png"),
             button([(root,"ManualPanel","HidePanel")])], [label("Back", 44)], active=False),
     ])
 

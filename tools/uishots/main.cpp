@@ -56,7 +56,7 @@ void ShowMarker(Runtime& r) {
     if (!gm || !gm->spider || !gm->warning || !camera) return;
     GameObject* marker = gm->warning.get();
     marker->SetActive(true);
-    marker->transform()->SetPosition(gm->spider->transform()->position() + Vector3(0, 0.35f, 0));
+    marker->transform()->SetPosition(GameManager::MarkerSpot(gm->spider.get(), camera));
     marker->transform()->LookAt(camera->transform());
 }
 
