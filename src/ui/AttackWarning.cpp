@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Outline.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -58,7 +59,15 @@ void AttackWarning::LateUpdate() {
     GameManager* gm = GameManager::instance;
     bool live = gm && (gm->gp == GamePhase::Start || gm->gp == GamePhase::Play || gm->gp == GamePhase::Check);
     Threat threat = live ? Nearest(*gm) : Threat{};
-    if (!threat.worm || threat.left > WARN_SECONDS) return Hide();
+    // Creatures carry no outline of their own: only the threat's rim shows, and only while warned.
+    if (gm)
+        for (const Ref<GameObject>& creature : gm->spiders)
+            if (Outline* rim = creature ? creature->GetComponent<Outline>() : nullptr; rim && creature.get() != threat.creature)
+                rim->outlineLayer = 0;
+    if (!threat.worm || threat.left > WARN_SECONDS) {
+        if (Outline* rim = threat.creature ? threat.creature->GetComponent<Outline>() : nullptr) rim->outlineLayer = 0;
+        return Hide();
+    }
     clock_ += Time::deltaTime();  // game time: a paused level's warning stands still too
     if (threat.left <= BUZZ_SECONDS && buzzed_.get() != threat.worm) {
         buzzed_ = threat.worm;
@@ -82,8 +91,15 @@ void AttackWarning::Place(GameObject* creature, float left) {
             ring->transform()->SetLocalScale(Vector3::one * (0.8f + 0.4f * pulse));
             ring->color = Color::Lerp(kAmber, kRed, pulse);
         }
+        // The creature itself pulses too: a rim round its body swells and turns red.
+        Outline* rim = creature->GetComponent<Outline>();
+        if (!rim) rim = creature->AddComponent<Outline>();
+        rim->outlineLayer = 1;
+        rim->outlineWidth = 2 + 6 * pulse;
+        rim->outlineColor = Color::Lerp(kAmber, kRed, pulse);
     } else {
         SetShown(ring.get(), false);
+        if (Outline* rim = creature->GetComponent<Outline>()) rim->outlineLayer = 0;
         GameManager* gm = GameManager::instance;
         GameObject* arrow = gm ? gm->dangerouslmage.get() : nullptr;
         Vector3 at = arrow && arrow->activeInHierarchy() ? arrow->transform()->position() : s;

@@ -15,8 +15,8 @@ class Text;
 class Worm;
 
 // The warning before a loss: while a live creature is in the last WARN_SECONDS of its attack
-// timer, or running at the camera, a ring pulses round it (growing and shrinking as it turns
-// from amber to red, so its shape tells the warning without the colour), the seconds left stand
+// timer, or running at the camera, it pulses: a rim round its body and a ring round it swell
+// and shrink as they turn from amber to red (so the shape tells it without the colour), the seconds left stand
 // beside it (beside the off-screen indicator while it is out of view), and one light vibration
 // comes at BUZZ_SECONDS. It only reads the creatures' timers: the level plays the same without it.
 class AttackWarning : public Behaviour {
