@@ -21,6 +21,7 @@ namespace sk {
 
 SK_COMPONENT(ItemShop, Item) {
     r.Field("adButton", &ItemShop::adButton);
+    r.Field("priceTag", &ItemShop::priceTag);
     r.Method("Ad", &ItemShop::Ad);
 }
 
@@ -44,8 +45,19 @@ void ItemShop::InitData(UnlockData* type) {
     unlockData = *type;
     if (const ArmsData* arms = G::dc.gd->armsDatasDict.Find(type->typeId)) armsData = *arms;
     if (!armsData) Debug::LogError(Concat("game_data: unlock entry ", type->id, " names the missing weapon ", type->typeId));
-    if (goodsImage) goodsImage->gameObject()->SetActive(type->order >= 0);
-    SetLevelLabel(type->level, true);
+    // Not yet ours: a weapon for sale shows its silhouette (and a price tag once the shop tells
+    // the price); one that a level unlocks shows that level under the tile's lock.
+    if (goodsImage) {
+        goodsImage->gameObject()->SetActive(true);
+        if (forSale() && armsData && !armsData->silhouetteName.empty()) {
+            goodsImage->sprite = Resources::Load<Sprite>("WormSprites/" + armsData->silhouetteName[0]);
+            if (bg) bg->sprite = unlockBgSprite;  // the open tile: no lock over the silhouette
+        } else {
+            goodsImage->sprite = nullptr;
+            goodsImage->color.a = 0;
+        }
+    }
+    SetLevelLabel(type->level, type->order >= 0);
     if (!UnlockManager::unlockDataDict[type->id]) return;
     Unlock();
     int watched = Progress::AdsWatched(type->id);
@@ -56,9 +68,11 @@ void ItemShop::Unlock() {
     Item::Unlock();
     if (goodsImage && armsData) {
         goodsImage->sprite = Resources::Load<Sprite>("WormSprites/" + armsData->iconName);
+        goodsImage->color.a = 1;
         goodsImage->gameObject()->SetActive(true);
     }
     SetLevelLabel(-1, false);
+    if (priceTag) priceTag->SetActive(false);
     if (unlockData) UnlockManager::SetUnlockData(unlockData->id);
 }
 
@@ -72,6 +86,14 @@ void ItemShop::Selected() {
     if (!armsData) return;
     if (GameManager::instance) GameManager::instance->OpenModle(armsData->name);
     Progress::ChooseWeapon(armsData->name);
+}
+
+bool ItemShop::forSale() const { return unlockData && unlockData->order < 0 && !isUnlock; }
+
+void ItemShop::ShowPrice(int price) {
+    if (!priceTag) return;
+    priceTag->SetActive(forSale());
+    if (Text* label = priceTag->GetComponentInChildren<Text>(true)) label->SetText(std::to_string(price));
 }
 
 bool ItemShop::Check(const std::string& name) const { return armsData && armsData->name == name; }

@@ -16,6 +16,7 @@ class Button;
 class ItemShop : public Item {
 public:
     Ref<Button> adButton;
+    Ref<GameObject> priceTag;  // shown on a weapon for sale
     // Copies: the configuration is read afresh by every load of the save store, which would
     // leave pointers into the previous one dangling.
     std::optional<ArmsData> armsData;
@@ -27,6 +28,9 @@ public:
     void Selected() override;
     bool Check(const std::string& name) const override;
     void Ad() override;
+    // A weapon for sale (bought with the random purchase) shows this price on its tag.
+    void ShowPrice(int price);
+    bool forSale() const;
 
 private:
     void ShowAdCount(int watched);

@@ -1,5 +1,7 @@
 #include "ui/ShopPanel.h"
 
+#include <algorithm>
+
 #include "ads/AdsManager.h"
 #include "ads/SentEvent.h"
 #include "data/G.h"
@@ -79,6 +81,8 @@ void ShopPanel::ShowPanel() {
     gameObject()->SetActive(true);
     if (panel) panel->SetActive(true);
     ShowBox(0);
+    ShowChosenPage();
+    ShowPrices();
     if (!lockItems.empty()) return;
     const GameData& gd = *G::dc.gd;
     for (UnlockData* entry : gd.unlockDataList) {
@@ -87,6 +91,25 @@ void ShopPanel::ShowPanel() {
         const ArmsData* arms = gd.armsDatasDict.Find(entry->typeId);
         if (arms && arms->isSenior == 0) lockItems.push_back(entry);
     }
+}
+
+// Reopened, the shop turns to the tab and page of the weapon in hand.
+void ShopPanel::ShowChosenPage() {
+    std::string use = PlayerPrefs::GetString(G::ARMS_USE, "");
+    if (use.empty()) return;
+    for (int i = 0; i < 2; ++i) {
+        UIBox* box = Box(boxMask.get(), i);
+        Item* item = box ? box->GetItem(use) : nullptr;
+        if (!item) continue;
+        if (i == 1 && epicArmsButton) epicArmsButton->Press();
+        box->TransferPage(std::max(0, box->PageOf(item)));
+        return;
+    }
+}
+
+void ShopPanel::ShowPrices() {
+    if (!boxMask) return;
+    for (ItemShop* item : boxMask->GetComponentsInChildren<ItemShop>(true)) item->ShowPrice(cost);
 }
 
 void ShopPanel::HidePanel() {
@@ -136,6 +159,7 @@ void ShopPanel::UnlockNormalArms() {
     Progress::CountPurchase();
     cost = Step(G::dc.gd->userControl.shopSpend, Progress::Purchases());
     if (unlockSpendText) unlockSpendText->SetText(std::to_string(cost));
+    ShowPrices();
 }
 
 void ShopPanel::TransferItem(UnlockData* unlockData) {

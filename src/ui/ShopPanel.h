@@ -33,6 +33,8 @@ public:
     void ShowPanel();
     void HidePanel();
     void ShowBox(int index);
+    void ShowChosenPage();
+    void ShowPrices();  // the price tags of the weapons for sale
     void UnlockNormalArms();
     void TransferItem(UnlockData* unlockData);
     // Opens the shop on the page of the weapon that the entry names.

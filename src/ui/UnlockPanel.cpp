@@ -38,6 +38,8 @@ SK_COMPONENT(UnlockPanel, Behaviour) {
     r.Field("adCountText", &UnlockPanel::adCountText);
     r.Field("claimText", &UnlockPanel::claimText);
     r.Field("adBg", &UnlockPanel::adBg);
+    r.Field("modelFrame", &UnlockPanel::modelFrame);
+    r.Field("unlockNameText", &UnlockPanel::unlockNameText);
     r.Method("ShowPanel", &UnlockPanel::ShowPanel);
     r.Method("HidePanel", &UnlockPanel::HidePanel);
     r.Method("Ad", &UnlockPanel::Ad);
@@ -70,6 +72,7 @@ void UnlockPanel::Start() {
     unlockData = UnlockManager::GetUnlockDataFromLevel(CurLevel());
     if (!unlockData) return;
     if (unlockTypeNameText) unlockTypeNameText->SetText(Concat("New ", KindName(unlockData->typeName), "!"));
+    if (unlockNameText) unlockNameText->SetText(UnlockManager::GetUnlockDataDisplayName(unlockData->id));
     SetReadyUnlockImage(UnlockManager::GetUnlockDataSilhouetteName(unlockData->id));
 }
 
@@ -122,6 +125,9 @@ Coroutine UnlockPanel::UnlockCoroutine(float from, float to) {
         if (auto* pop = readyUnlockBgImage->GetComponentInChildren<UIAnimation>(true)) pop->ShowAnimation();
     co_await WaitForSeconds(0.3f);
 
+    // One creature at a time: the model takes the silhouette's place, in its frame.
+    if (readyUnlockBgImage) readyUnlockBgImage->gameObject()->SetActive(false);
+    if (modelFrame) modelFrame->SetActive(true);
     if (modleCamera) modleCamera->SetActive(true);
     if (modleImage) modleImage->SetActive(true);
     if (holder) holder->ShowAnimation();

@@ -1,9 +1,13 @@
 // The search and the wave changes of the level controller, case by case.
+#include <algorithm>
+
 #include "creatures/FollowSpider.h"
 #include "creatures/Layer.h"
 #include "creatures/SpiderPath.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Outline.h"
+#include "platform/render/RendererComponent.h"
 #include "level/HuntLevelFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -280,6 +284,30 @@ TEST_F(GameManagerSearchTest, ASecondModelInTheSameFrameReplacesTheFirst) {
     ASSERT_EQ(holder->childCount(), 1);
     EXPECT_EQ(holder->GetChild(0)->gameObject()->layer(), Layer::MODEL);
     EXPECT_TRUE(gm->modleCamera->activeSelf());
+}
+
+// The found marker sits just above the creature's top as the camera sees it, not a unit above
+// its feet (80-100 px off on a phone).
+TEST_F(GameManagerSearchTest, TheFoundMarkerSitsJustAboveTheCreaturesTop) {
+    UseRegion(FloorRegion(1));
+    GameManager* gm = StartSearch();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(gm->spiders.size(), 1u);
+    GameObject* creature = gm->spiders[0].get();
+    ASSERT_TRUE(DragOnto(gm, creature));
+    Camera* camera = Camera::main();
+    float top = -1e9f;
+    for (RendererComponent* part : creature->GetComponentsInChildren<RendererComponent>()) {
+        Bounds b = part->bounds();
+        for (int i = 0; i < 8; ++i) {
+            Vector3 corner(i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y, i & 4 ? b.max().z : b.min().z);
+            top = std::max(top, camera->WorldToScreenPoint(corner).y);
+        }
+    }
+    ASSERT_GT(top, -1e9f) << "the creature draws something";
+    float marker = camera->WorldToScreenPoint(GameManager::MarkerSpot(creature, camera)).y;
+    EXPECT_GT(marker, top) << "above the creature";
+    EXPECT_LT(marker - top, 0.04f * Screen::height()) << "just above it";
 }
 
 }  // namespace

@@ -41,7 +41,11 @@ TEST_F(SettingsScene, StoredValuesSetTheSwitchesOnTheFirstFrame) {
         EXPECT_EQ(ui->audioSwitch->IsOn, c.audioOn);
         EXPECT_EQ(ui->hapticsSwitch->IsOn, c.hapticsOn);
         EXPECT_EQ(ui->audioSwitch->img->sprite, c.audioOn ? ui->audioSwitch->spOn : ui->audioSwitch->spOff);
+        // The row's speaker tells the state too, and follows a toggle.
+        ASSERT_NE(ui->audioOffSprite, nullptr);
+        EXPECT_EQ(ui->audioIcon->sprite, c.audioOn ? ui->audioOnSprite : ui->audioOffSprite);
         ui->ToggleAudio();
+        EXPECT_EQ(ui->audioIcon->sprite, c.audioOn ? ui->audioOffSprite : ui->audioOnSprite);
         ui->ToggleHaptics();
         EXPECT_EQ(PlayerPrefs::GetInt("Audio", -1), c.audioOn ? 0 : 1);
         EXPECT_EQ(PlayerPrefs::GetInt("Haptics", -1), c.hapticsOn ? 0 : 1);

@@ -8,6 +8,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/AccessibilityLook.h"
 #include "ui/ItemShop.h"
@@ -173,6 +174,48 @@ TEST_F(ShopPanelTest, OpeningOnASeniorWeaponShowsTheSecondTab) {
     shop->TransferItem(&unknown);
     ASSERT_FALSE(log.lines().empty());
     EXPECT_EQ(log.lines().back(), "没有找到目标！");
+}
+
+// Reopened, the shop shows the page of the weapon in hand; weapons not yet owned read as for
+// sale (silhouette and price) or as waiting for a level ("Level N"), never as empty slots.
+TEST_F(ShopPanelTest, ReopeningShowsTheChosenWeaponsPage) {
+    ShopPanel* shop = OpenShop(0);
+    ASSERT_NE(shop, nullptr);
+    UIBox* box = shop->boxMask->Boxs[0].get();
+    Item* later = nullptr;
+    for (ItemShop* item : box->GetComponentsInChildren<ItemShop>(true))
+        if (item->armsData && box->PageOf(item) >= 1) later = item;
+    if (!later) GTEST_SKIP() << "the weapons fit one page";
+    later->Unlock();
+    PlayerPrefs::SetString(G::ARMS_USE, static_cast<ItemShop*>(later)->armsData->name);
+    shop->HidePanel();
+    Step();
+    hud->ShowShopPanel();
+    StepSeconds(0.5f);
+    const float page = static_cast<float>(box->PageOf(later));
+    const float pitch = box->rectTransform->parentRect()->rect().width + UIBox::PAGE_GAP;
+    EXPECT_NEAR(box->rectTransform->offsetMin().x, -page * pitch, 1.0f);
+}
+
+TEST_F(ShopPanelTest, WeaponsNotOwnedSayHowTheyAreHad) {
+    ShopPanel* shop = OpenShop(0);
+    ASSERT_NE(shop, nullptr);
+    int forSale = 0;
+    for (ItemShop* item : shop->boxMask->GetComponentsInChildren<ItemShop>(true)) {
+        if (!item->unlockData || item->isUnlock) continue;
+        Text* label = item->GetComponentInChildren<Text>(true);
+        if (item->forSale()) {
+            ++forSale;
+            EXPECT_TRUE(item->priceTag->activeSelf());
+            EXPECT_NE(item->goodsImage->sprite, nullptr) << "a silhouette";
+            EXPECT_EQ(item->priceTag->GetComponentInChildren<Text>(true)->text, std::to_string(shop->cost));
+        } else {
+            EXPECT_FALSE(item->priceTag->activeSelf());
+            EXPECT_EQ(label->text, "Level " + std::to_string(item->unlockData->level));
+            EXPECT_TRUE(label->gameObject()->activeInHierarchy());
+        }
+    }
+    EXPECT_GT(forSale, 0);
 }
 
 }  // namespace

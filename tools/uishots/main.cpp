@@ -1,6 +1,7 @@
 // Offscreen screenshots of the interface states a new player meets: the HUD at phone sizes and in
 // landscape, the first-run hints, the pause screen, the settings with their comfort rows, the
-// reward level's top bar and the rewarded advertisement's closing line.
+// reward level's top bar, the warning before an attack and the rewarded advertisement's
+// closing line.
 // Usage: uishots OUT_DIR [--assets DIR]   (needs a GL context: SDL_VIDEODRIVER=offscreen or Xvfb)
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "ads/SDKManager.h"
 #include "camera/CameraFollow.h"
+#include "creatures/Worm.h"
 #include "app/AppOptions.h"
 #include "app/Runtime.h"
 #include "data/Accessibility.h"
@@ -54,7 +56,7 @@ void ShowMarker(Runtime& r) {
     if (!gm || !gm->spider || !gm->warning || !camera) return;
     GameObject* marker = gm->warning.get();
     marker->SetActive(true);
-    marker->transform()->SetPosition(gm->spider->transform()->position() + Vector3(0, 0.35f, 0));
+    marker->transform()->SetPosition(GameManager::MarkerSpot(gm->spider.get(), camera));
     marker->transform()->LookAt(camera->transform());
 }
 
@@ -73,6 +75,15 @@ void DartPuff(Runtime& r) {
         if (GameObject::Find("DartHit(Clone)") || GameObject::Find("DartHit")) break;
     }
     Seconds(r, 0.08f);
+}
+
+// The creature's last seconds before it attacks: the pulsing ring and the countdown.
+void AttackWarningShot(Runtime& r) {
+    StartLevel(r, 1.5f);
+    GameManager* gm = GameManager::instance;
+    if (!gm || gm->spiders.empty() || !gm->spiders[0]) return;
+    if (Worm* worm = gm->spiders[0]->GetComponentInChildren<Worm>(true)) worm->attactTime = worm->endTime - 6.2f;
+    Seconds(r, 0.3f);
 }
 
 void EndPanel(Runtime& r, bool victory) {
@@ -153,6 +164,8 @@ int main(int argc, char** argv) {
         {"found_marker", 405, 720, nullptr, ShowMarker},
         {"found_marker_colour_blind", 405, 720, colourBlind, ShowMarker},
         {"offscreen_indicator", 405, 720, nullptr, TurnAway},
+        {"attack_warning", 405, 720, nullptr, AttackWarningShot},
+        {"attack_warning_colour_blind", 405, 720, colourBlind, AttackWarningShot},
         {"dart_impact_puff", 405, 720, nullptr, DartPuff},
         {"offscreen_indicator_colour_blind", 405, 720, colourBlind, TurnAway},
         {"pause_screen", 405, 720, nullptr,

@@ -38,7 +38,7 @@ void Item::CancelSelected() {
 void Item::SetLevelLabel(int level, bool shown) {
     Text* label = GetComponentInChildren<Text>(true);
     if (!label) return;
-    if (level >= 0) label->SetText("LV" + std::to_string(level));
+    if (level >= 0) label->SetText("Level " + std::to_string(level));
     label->gameObject()->SetActive(shown);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
 #include "platform/io/Document.h"
 
@@ -146,6 +148,35 @@ TEST_F(RectTransformTest, AnExpandingCanvasKeepsTheReferenceRectangleOnEveryScre
         EXPECT_GE(size.x + 0.01f, 720.0f);
         EXPECT_GE(size.y + 0.01f, 1280.0f);
     }
+}
+
+// A canvas told to keep to the safe area lays out above the banner's band and inside the
+// platform's insets, still holding the whole reference rectangle; screen points map into it.
+TEST_F(RectTransformTest, ASafeAreaCanvasKeepsClearOfTheBannerAndInsets) {
+    Screen::SetBannerHeight(56);
+    Screen::SetSafeInsets({10, 20, 30, 4});
+    Canvas* canvas = MakeCanvas()->GetComponent<Canvas>();
+    canvas->expand = true;
+    canvas->safeArea = true;
+    canvas->FitToScreen(405, 720);
+    Rect area = Screen::SafeArea(405, 720);
+    EXPECT_FLOAT_EQ(area.y, 60);
+    EXPECT_FLOAT_EQ(area.height, 630);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), std::min(375 / 720.0f, 630 / 1280.0f));
+    Vector3 c[4];
+    canvas->rectTransform()->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].x, 10, 0.01f);
+    EXPECT_NEAR(c[0].y, 60, 0.01f);
+    EXPECT_NEAR(c[2].x, 385, 0.01f);
+    EXPECT_NEAR(c[2].y, 690, 0.01f);
+    Vector2 origin = canvas->ScreenToCanvasPoint(Vector2(10, 60));
+    EXPECT_NEAR(origin.x, 0, 0.01f);
+    EXPECT_NEAR(origin.y, 0, 0.01f);
+    Vector2 top = canvas->ScreenToCanvasPoint(Vector2(385, 690));
+    EXPECT_NEAR(top.x, canvas->rectTransform()->sizeDelta().x, 0.01f);
+    EXPECT_GE(canvas->rectTransform()->sizeDelta().y + 0.01f, 1280.0f);
+    Screen::SetBannerHeight(0);
+    Screen::SetSafeInsets({});
 }
 
 }  // namespace
