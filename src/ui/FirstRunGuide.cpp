@@ -53,14 +53,14 @@ void FirstRunGuide::Update() {
     Step wanted = Wanted();
     // The camera's own flight to the creature showed the look around as well as a drag would.
     GameManager* gm = GameManager::instance;
-    if (shown_ == Step::Look && wanted != Step::Look && gm && gm->gp == GamePhase::Play) PlayerPrefs::SetInt(LOOK_DONE, 1);
+    if (shown_ == Step::Look && wanted != Step::Look && gm && gm->gp == GamePhase::Play) Progress::FinishGuideStep(LOOK_DONE);
     Show(wanted);
     clock_ += Time::unscaledDeltaTime();
     if (shown_ == Step::Look) WatchLook();
     else if (shown_ == Step::Throw) WatchThrow();
 }
 
-void FirstRunGuide::LevelWon() { PlayerPrefs::SetInt(LOOK_DONE, 1); }
+void FirstRunGuide::LevelWon() { Progress::FinishGuideStep(LOOK_DONE); }
 
 void FirstRunGuide::Show(Step step) {
     if (step == shown_) return;

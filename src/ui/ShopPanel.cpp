@@ -95,7 +95,7 @@ void ShopPanel::ShowPanel() {
 
 // Reopened, the shop turns to the tab and page of the weapon in hand.
 void ShopPanel::ShowChosenPage() {
-    std::string use = PlayerPrefs::GetString(G::ARMS_USE, "");
+    std::string use = Progress::ChosenWeapon("");
     if (use.empty()) return;
     for (int i = 0; i < 2; ++i) {
         UIBox* box = Box(boxMask.get(), i);

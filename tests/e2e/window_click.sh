@@ -11,10 +11,10 @@ fail() { echo "window_click: $*"; kill "$pid" 2>/dev/null; tail -20 "$work/game.
 
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name Skitter | head -1)
 [ -n "$wid" ] || fail "no window appeared"
-# START sits low in the middle of the portrait window (405 x 720).
+# START sits low in the middle of the portrait window (405 x 720), above the banner band.
 for _ in $(seq 1 40); do
   sleep 0.5
-  xdotool mousemove --window "$wid" 202 550 click 1
+  xdotool mousemove --window "$wid" 202 508 click 1
   grep -q '"game_start"' "$work/data/analytics.jsonl" 2>/dev/null && break
 done
 grep -q '"name":"game_start","params":{"level;":"1"}' "$work/data/analytics.jsonl" 2>/dev/null ||

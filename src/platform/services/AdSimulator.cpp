@@ -48,6 +48,7 @@ RequestConfiguration AdSimulator::requestConfiguration() const {
 
 void AdSimulator::Load(const std::shared_ptr<Advertisement>& ad, const AdRequest&) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (ad->kind() == AdKind::Banner) bannerRequested_ = true;
     double due = clock_ + settings_.loadLatency;
     if (settings_.failNextLoads > 0) {
         --settings_.failNextLoads;
@@ -115,6 +116,11 @@ AdShowing AdSimulator::showing() const {
 bool AdSimulator::bannerVisible() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return bannerVisible_;
+}
+
+bool AdSimulator::bannerRequested() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bannerRequested_;
 }
 
 std::shared_ptr<BannerView> AdSimulator::banner() const {

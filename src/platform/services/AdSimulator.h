@@ -66,6 +66,9 @@ public:
 
     AdShowing showing() const;
     bool bannerVisible() const;
+    // A banner was asked for: its band stays reserved from then on, so the interface does not
+    // jump under the player's finger when the banner arrives.
+    bool bannerRequested() const;
     std::shared_ptr<BannerView> banner() const;
     const AdSimulatorSettings& settings() const { return settings_; }
     void SetSettings(const AdSimulatorSettings& settings);
@@ -110,6 +113,7 @@ private:
     bool showingRewarded_ = false;
     std::shared_ptr<BannerView> banner_;
     bool bannerVisible_ = false;
+    bool bannerRequested_ = false;
 
     std::thread thread_;
 };

@@ -62,7 +62,7 @@ public:
         AdShowing showing = sim->showing();
         bool banner = sim->bannerVisible();
         // Interfaces that lay out in the safe area keep clear of the banner's band.
-        Screen::SetBannerHeight(banner ? kBannerHeight * BannerScale() : 0);
+        Screen::SetBannerHeight(sim->bannerRequested() ? kBannerHeight * BannerScale() : 0);
         if (!root_ && !showing.active && !banner) return;
         if (!root_) Build(sim);
         fullscreen_->SetActive(showing.active);
