@@ -2,6 +2,7 @@
 
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Messages.h"
 #include "level/GM.h"
 #include "level/GameManager.h"
 #include "platform/anim/Animator.h"
@@ -77,7 +78,7 @@ bool RewardLevelPending(int level) {
 
 void PlayUI::UpdateUI(int curLevel) {
     if (coinText) coinText->SetText(G::FormatNum(G::dc.GetMoney()));
-    if (levelText) levelText->SetText("Level " + std::to_string(curLevel));
+    if (levelText) levelText->SetTextId(Messages::LEVEL, {{"level", std::to_string(curLevel)}});
 }
 
 Vector3 PlayUI::CollectMoneyPosition() const { return moneyIcon ? moneyIcon->transform()->position() : Vector3::zero; }
@@ -92,7 +93,7 @@ void PlayUI::BlowCoinText() {
 
 void PlayUI::ShowTip(std::optional<std::string> v) {
     if (!tipText) return;
-    if (v) tipText->SetText(*v);
+    if (v) tipText->SetTextId(*v);
     tipText->gameObject()->SetActive(true);
 }
 
@@ -118,7 +119,7 @@ void PlayUI::GameStartUI() {
     } else if (progressPanel) {
         progressPanel->ShowPanel();
     }
-    if (pending && levelText) levelText->SetText("Special Level");
+    if (pending && levelText) levelText->SetTextId(Messages::SPECIAL_LEVEL);
 }
 
 void PlayUI::GameStartClick() {
@@ -157,7 +158,7 @@ void PlayUI::TestFlyMoney() {
 
 void PlayUI::TestToast() {
     Tap();
-    ToastManager::Show("This is a test toast!", 1);
+    ToastManager::Show(Messages::TEST_TOAST, 1);
 }
 
 void PlayUI::TestHapticsFeedback(float intensity) { Haptics::Pulse(intensity); }
