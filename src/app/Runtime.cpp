@@ -58,6 +58,7 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
     Engine::Init();
     // A headless run shows the same texts on every machine: English unless "language" says otherwise.
     SystemLocale::Override(options.headless ? std::optional(std::vector<std::string>{}) : std::nullopt);
+    Language::Apply();  // again at Start, after the caller's preferences
     if (!options.headless) {
         WindowOptions w;
         if (options.width > 0) w.width = options.width;
