@@ -123,7 +123,7 @@ def settings_panel():
         "hapticStrengthText":box+"HapticStrength/Button/Label",
         "reducedMotionSwitch":box+"ReducedMotion/Switch", "largeTextSwitch":box+"LargerText/Switch",
         "colorBlindSwitch":box+"ColorBlind/Switch"}], [
-        obj("Box", [rt((0.5,0.5), (0,0), (620,750)), img("panel.png"), POP], [
+        obj("Box", [rt((0.5,0.5), (0,0), (620,820)), img("panel.png"), POP], [
             obj("Title", [rt((0.5,1), (0,-70), (500,80)), say("settings.title", 50)]),
             compact_switch_row("Audio", 220, "icon_audio.png", "ToggleAudio"),
             compact_switch_row("Haptics", 140, "icon_haptics.png", "ToggleHaptics"),
