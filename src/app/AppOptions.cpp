@@ -12,6 +12,12 @@ namespace {
 // Options only the bot reads: without --autoplay they would be silently ignored.
 constexpr std::string_view kBotOnlyOptions[] = {"--levels", "--count", "--report", "--shop", "--player"};
 
+// Past these the run would never end: a level number that overflows, a step that game time
+// (a float) cannot add up.
+constexpr int kMaxLevel = 100000;
+constexpr float kMinFixedDt = 0.001f;
+constexpr float kMaxFixedDt = 1.0f;
+
 bool IsBotOnly(std::string_view option) {
     for (auto name : kBotOnlyOptions)
         if (name == option) return true;
@@ -31,7 +37,8 @@ const char* AppOptions::Usage() {
 bool AppOptions::ParseLevels(std::string_view value, int& from, int& to) {
     auto parts = Split(value, '-');
     if (parts.size() == 1) parts.push_back(parts[0]);
-    return parts.size() == 2 && ParseInt(parts[0], from) && ParseInt(parts[1], to) && from >= 1 && to >= from;
+    return parts.size() == 2 && ParseInt(parts[0], from) && ParseInt(parts[1], to) && from >= 1 && to >= from &&
+           to <= kMaxLevel;
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -65,7 +72,14 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         else if (a == "--width") { if (!intValue(o.width, 1)) return false; }
         else if (a == "--height") { if (!intValue(o.height, 1)) return false; }
         else if (a == "--count") { if (!intValue(o.count, 1)) return false; }
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+            // An empty folder would quietly mean the player's own store.
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder (an empty one would be the player's own store)";
+                return false;
+            }
+        }
         else if (a == "--assets") { if (!value(o.assetsDir)) return false; }
         else if (a == "--report") { if (!value(o.report)) return false; }
         else if (a == "--weapon") { if (!value(o.weapon)) return false; }
@@ -79,15 +93,16 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         } else if (a == "--fixed-dt") {
             float f;
             if (!value(v)) return false;
-            if (!ParseFloat(v, f) || !(f > 0.0f && f <= 1.0f)) {  // also refuses nan
-                error = Concat("bad value for --fixed-dt: ", v);
+            if (!ParseFloat(v, f) || !(f >= kMinFixedDt && f <= kMaxFixedDt)) {  // also refuses nan
+                error = Concat("bad value for --fixed-dt: ", v, " (expected seconds from ", Str(kMinFixedDt), " to ",
+                               Str(kMaxFixedDt), ")");
                 return false;
             }
             o.fixedDt = f;
         } else if (a == "--levels") {
             if (!value(v)) return false;
             if (!ParseLevels(v, o.levelFrom, o.levelTo)) {
-                error = Concat("bad value for --levels: ", v, " (expected A-B)");
+                error = Concat("bad value for --levels: ", v, " (expected A-B, 1 <= A <= B <= ", kMaxLevel, ")");
                 return false;
             }
         } else if (a == "--player") {

@@ -34,7 +34,7 @@ struct AppOptions {
 
     // False with a message when the command line is not understood.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);
-    // "A-B" or "N" (A = B = N), 1 <= A <= B; false when it is neither.
+    // "A-B" or "N" (A = B = N), 1 <= A <= B <= 100000; false when it is neither.
     static bool ParseLevels(std::string_view value, int& from, int& to);
     static const char* Usage();
 };

@@ -46,6 +46,7 @@ constexpr float kTapInterval = 0.35f;     // seconds between shots or presses
 constexpr float kLevelTimeout = 300.0f;   // a level that takes longer counts as stuck
 constexpr float kMaxDragStep = 120.0f;    // pixels per frame, well under the drag re-anchor jump
 constexpr float kPanelSettle = 0.6f;      // seconds a panel takes to pop in
+constexpr int kLossesInARow = 3;          // a --levels run gives up on a level lost this often
 
 struct LevelRecord {
     int level = 0;
@@ -110,6 +111,14 @@ public:
             case GamePhase::Check: OpenHidingPlace(gm); break;
             case GamePhase::GameOver: Settle(gm); break;
             default: break;
+        }
+        // A level range ends only once its levels are won: one that cannot be won would be
+        // replayed for ever.
+        if (options_.levelTo > 0 && lossesInARow_ >= kLossesInARow) {
+            std::fprintf(stderr, "autoplay: level %d was lost %d times in a row; giving up\n", gm->curLevel,
+                         lossesInARow_);
+            failed_ = true;
+            return false;
         }
         return !finished_;
     }
@@ -234,15 +243,17 @@ private:
         }
         // A creature behind a button of the interface: a tap there would press the button (the
         // settings panel would open over the rest of the game), so wait for it to move on.
-        GameObject* ui = EventSystem::RaycastTop(Vector2(s.x, s.y));
-        if (ui && ui->GetComponentInParent<Button>()) {
+        if (OnButton(Vector2(s.x, s.y))) {
             weapons_.Lift();
             return;
         }
         BotShot shot = weapons_.Aim(game_ ? game_->player.get() : nullptr, Vector2(s.x, s.y));
         if (shot.pressed) ++record_.shots;
         if (!shot.tap || !Ready()) return;
-        Tap(shot.point + profile_.AimOffset(static_cast<float>(Screen::width())));
+        const Vector2 point = shot.point + profile_.AimOffset(static_cast<float>(Screen::width()));
+        // The human's spread can carry the tap onto a button it never meant to press.
+        if (OnButton(point)) return;
+        Tap(point);
         ++record_.shots;
     }
 
@@ -293,7 +304,12 @@ private:
         recorded_ = true;
         ++gamesDone_;
         record_.result = result;
-        if (std::string(result) == "lost") ++lost_;
+        if (std::string(result) == "lost") {
+            ++lost_;
+            ++lossesInARow_;
+        } else {
+            lossesInARow_ = 0;
+        }
         record_.seconds = playStarted_ < 0 ? 0 : now_ - playStarted_;
         record_.gameSeconds = playStarted_ < 0 ? 0 : Time::time() - playStartedGame_;
         record_.coins = G::dc.GetMoney() - coinsBefore_;
@@ -344,6 +360,11 @@ private:
             if (!first) first = s.get();
         }
         return first ? first : current;
+    }
+
+    static bool OnButton(Vector2 screen) {
+        GameObject* ui = EventSystem::RaycastTop(screen);
+        return ui && ui->GetComponentInParent<Button>();
     }
 
     static float Clamp(float v, float limit) { return v > limit ? limit : (v < -limit ? -limit : v); }
@@ -403,6 +424,7 @@ private:
     bool finished_ = false;
     bool failed_ = false;
     int lost_ = 0;
+    int lossesInARow_ = 0;
     int gamesDone_ = 0;
     size_t concealTaps_ = 0;
     int coinsBefore_ = 0;
@@ -473,6 +495,7 @@ int AutoplayRun::Finish() {
     Impl& r = *impl_;
     if (!r.bot) return 1;
     r.bot->FlushReport();
+    const bool statsWritten = r.runtime.WriteStats();
     PlayerPrefs::Save();
     if (Engine::exitCode() != 0) {
         std::fprintf(stderr, "autoplay: the game stopped with exit code %d\n", Engine::exitCode());
@@ -487,6 +510,7 @@ int AutoplayRun::Finish() {
         return 1;
     }
     if (!r.options.screenshot.empty() && !r.runtime.SaveScreenshot(r.options.screenshot)) return 1;
+    if (!statsWritten) return 1;
     return r.bot->allWon() && !r.bot->failed() ? 0 : 1;
 }
 

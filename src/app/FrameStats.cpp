@@ -11,9 +11,12 @@
 
 namespace sk {
 
-void FrameStats::BeginFrame() { started_ = std::chrono::steady_clock::now(); }
+void FrameStats::BeginFrame() {
+    if (keep_) started_ = std::chrono::steady_clock::now();
+}
 
 void FrameStats::EndFrame() {
+    if (!keep_) return;
     milliseconds_.push_back(
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started_).count());
 }

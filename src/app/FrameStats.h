@@ -9,13 +9,18 @@ namespace sk {
 // reports must not depend on the clock.
 class FrameStats {
 public:
+    // A run without --stats keeps nothing: a long bot run would otherwise grow by every frame.
+    explicit FrameStats(bool keep = false) : keep_(keep) {}
     void BeginFrame();
     void EndFrame();
     // One JSON object: frame count, mean, 99th percentile and worst frame in milliseconds, and
     // the process's peak resident memory in megabytes. False, with a log line, when unwritable.
     bool Write(const std::string& path) const;
 
+    size_t frames() const { return milliseconds_.size(); }
+
 private:
+    bool keep_;
     std::chrono::steady_clock::time_point started_;
     std::vector<float> milliseconds_;
 };

@@ -44,11 +44,12 @@ struct Runtime::Impl {
     std::unique_ptr<UiSystem> ui;
     std::chrono::steady_clock::time_point last;
     int framesRun = 0;
-    FrameStats stats;
+    FrameStats stats;  // keeps frame times only with --stats
 };
 
 Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
     impl_->options = options;
+    impl_->stats = FrameStats(!options.stats.empty());
     // Headless runs and screenshots step a fixed 1/60 s, so a screenshot is the same every time.
     if (!impl_->options.fixedDt && (impl_->options.headless || !options.screenshot.empty()))
         impl_->options.fixedDt = 1.0f / 60.0f;
@@ -103,13 +104,14 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
 }
 
 Runtime::~Runtime() {
-    if (!impl_->options.stats.empty()) impl_->stats.Write(impl_->options.stats);
     Engine::Shutdown();
     DesktopServices::Uninstall();
     PlayerPrefs::Close();
 }
 
 bool Runtime::SaveScreenshot(const std::string& path) { return impl_->renderer->SaveScreenshot(path); }
+
+bool Runtime::WriteStats() { return impl_->options.stats.empty() || impl_->stats.Write(impl_->options.stats); }
 
 bool Runtime::headless() const { return impl_->options.headless; }
 float Runtime::frameDt() const { return impl_->options.fixedDt.value_or(1.0f / 60.0f); }
@@ -133,6 +135,12 @@ void Runtime::Frame() {
     }
     if (impl_->window) impl_->window->PumpEvents();
     Engine::Tick(dt);
+    // A scene that did not load cleanly lacks objects the game reaches for: stop with a line
+    // instead of playing on into a crash.
+    if (SceneManager::lastLoadFailed() && !Engine::quitRequested()) {
+        Debug::LogError(Concat("scene \"", SceneManager::ActiveSceneName(), "\" did not load cleanly; the game stops"));
+        Engine::Quit(1);
+    }
     if (impl_->window && impl_->options.screenshot.empty()) impl_->window->SwapBuffers();
     else if (impl_->window) impl_->window->FinishFrame();
     ++impl_->framesRun;
@@ -144,8 +152,9 @@ int Runtime::Run() {
     // Three seconds by default: past the boot scene's empty first frame, with the banner loaded.
     if (!impl_->options.screenshot.empty() && frames == 0) frames = kScreenshotFrames;
     while (!Engine::quitRequested() && (frames == 0 || impl_->framesRun < frames)) Frame();
+    const bool statsWritten = WriteStats();
     if (!impl_->options.screenshot.empty() && !SaveScreenshot(impl_->options.screenshot)) return 1;
-    return Engine::exitCode();
+    return statsWritten ? Engine::exitCode() : 1;
 }
 
 std::string Runtime::FindAssets(const char* argv0) {

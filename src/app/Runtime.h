@@ -23,6 +23,8 @@ public:
     int Run();
     // Writes what the window shows now (offscreen GL); false without a renderer that can.
     bool SaveScreenshot(const std::string& path);
+    // Writes --stats when it was asked for; false (with a log line) when it cannot.
+    bool WriteStats();
     bool headless() const;
     float frameDt() const;
 

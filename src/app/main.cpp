@@ -7,6 +7,7 @@
 #include "app/Runtime.h"
 #include "app/WeaponOption.h"
 #include "platform/core/Debug.h"
+#include "platform/io/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
     sk::AppOptions options;
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
         return error == "help" ? 0 : 2;
     }
     sk::Debug::SetEchoLevel(options.logLevel);
+    // The bot and the panel pictures set the saved level and play on: without --data-dir they
+    // keep a store of their own, so a developer's run never rewrites the player's progress.
+    if (options.dataDir.empty() && (options.autoplay || !options.openPanel.empty()))
+        options.dataDir = sk::PlayerPrefs::dataDirectory() + "/bot";
     bool searched = options.assetsDir.empty();
     if (searched) options.assetsDir = sk::Runtime::FindAssets(argv[0]);
     if (!sk::Runtime::IsAssetRoot(options.assetsDir)) {

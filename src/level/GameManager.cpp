@@ -151,8 +151,16 @@ bool GameManager::SetUpLevel() {
     }
     GameObject* regionTemplate = Resources::LoadPrefab(regionPath);
     if (!regionTemplate) return false;  // the template's own errors are logged
-    if (!regionTemplate->GetComponentInChildren<Region>(true)) {
+    const Region* shape = regionTemplate->GetComponentInChildren<Region>(true);
+    if (!shape) {
         Debug::LogError(Concat(regionPath, ": level ", curLevel, ": the template has no Region component"));
+        return false;
+    }
+    // A wave named but missing would end the level early, and it would count as won.
+    for (size_t i = 0; i < shape->spiderPaths.size(); ++i) {
+        if (shape->spiderPaths[i]) continue;
+        Debug::LogError(Concat(regionPath, ".json: ", shape->gameObject()->name(), ": Region.spiderPaths[", i,
+                               "]: no wave there: level ", curLevel, " is not played"));
         return false;
     }
 

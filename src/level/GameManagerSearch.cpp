@@ -235,7 +235,13 @@ void GameManager::ResetCamera() {
 }
 
 GameObject* GameManager::PlaceModel(Transform* holder, const std::string& modelName) {
-    if (holder->childCount() > 0) Destroy(holder->GetChild(0)->gameObject());
+    // Every earlier model goes, and out of sight at once: destruction waits for the frame's end,
+    // and two models placed in one frame would otherwise both stay.
+    for (int i = 0; i < holder->childCount(); ++i) {
+        GameObject* old = holder->GetChild(i)->gameObject();
+        old->SetActive(false);
+        Destroy(old);
+    }
     GameObject* prefab = Resources::LoadPrefab("ModelPrefab/" + modelName);
     if (!prefab) {
         Debug::LogError(Concat("model display: no template ModelPrefab/", modelName));

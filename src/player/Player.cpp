@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/AudioManager.h"
+#include "player/arms/Boomb.h"
 #include "player/arms/Darts.h"
 #include "player/Hand.h"
 
@@ -174,6 +175,11 @@ void Player::ControlEnd(Vector2 pos) {
     }
     if (playerState == PlayerState::Loading || !w->gameObject()->activeInHierarchy()) return;
     if (w->IsKind("Boomb") && moveType == MoveType::Rocker && hand) {
+        // This scheme has no detonator to tap: with the remote in hand, the lift presses it.
+        if (auto* bomb = dynamic_cast<Boomb*>(w); bomb && bomb->boombState == BoombState::Detonate) {
+            bomb->DetonateBoomb();
+            return;
+        }
         Vector2 aim = CollimatorPos();
         playerState = PlayerState::Loading;
         w->SetIsCanAtk(false);

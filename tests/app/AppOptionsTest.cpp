@@ -54,5 +54,30 @@ TEST(AppOptions, LogLevel) {
     EXPECT_NE(error.find("verbose"), std::string::npos);
 }
 
+// Values that would write the player's store by accident or make a run that never ends.
+TEST(AppOptions, RefusesValuesThatNeverEndOrHitThePlayersStore) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--data-dir", ""},
+        {"--autoplay", "--levels", "2147483647"},
+        {"--autoplay", "--levels", "1-100001"},
+        {"--fixed-dt", "1e-30"},
+        {"--fixed-dt", "0.0009"},
+        {"--fixed-dt", "1.5"},
+    };
+    for (const auto& line : bad) {
+        AppOptions o;
+        std::string error;
+        EXPECT_FALSE(ParseLine(line, o, error)) << line.back();
+        EXPECT_NE(error.find(line[line.size() - 2]), std::string::npos) << error;
+    }
+    const std::vector<std::vector<std::string>> good{
+        {"--data-dir", "d"}, {"--autoplay", "--levels", "100000"}, {"--fixed-dt", "0.001"}, {"--fixed-dt", "1"}};
+    for (const auto& line : good) {
+        AppOptions o;
+        std::string error;
+        EXPECT_TRUE(ParseLine(line, o, error)) << error;
+    }
+}
+
 }  // namespace
 }  // namespace sk

@@ -60,6 +60,30 @@ TEST(FrameStats, NoFramesAndAnUnwritablePath) {
     std::filesystem::remove_all(dir);
 }
 
+// A run whose --stats cannot be written fails; one without --stats keeps no frame times.
+TEST(FrameStats, AnUnwritableFileFailsTheRunAndNoneIsKeptUnasked) {
+    std::string dir = test::MakeTempDir("stats");
+    for (std::string path : {dir + "/missing/dir/stats.json", std::string("/dev/full")}) {
+        AppOptions o;
+        o.headless = true;
+        o.scene = "Sandbox";
+        o.frames = 3;
+        o.dataDir = dir + "/data";
+        o.assetsDir = std::string(SKITTER_SOURCE_DIR) + "/assets";
+        o.stats = path;
+        Runtime runtime(o);
+        ASSERT_TRUE(runtime.Start());
+        EXPECT_EQ(runtime.Run(), 1) << path;
+    }
+    FrameStats unasked;
+    for (int i = 0; i < 100; ++i) {
+        unasked.BeginFrame();
+        unasked.EndFrame();
+    }
+    EXPECT_EQ(unasked.frames(), 0u);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(FrameStats, TheOptionTakesAFile) {
     const char* argv[] = {"skitter", "--headless", "--stats", "out.json"};
     AppOptions o;

@@ -1,21 +1,22 @@
 #!/bin/sh
 # Plays levels with every weapon record through the bot, a few runs at a time, and checks that
 # each run wins every level with that weapon's name on each ordinary level's report line.
-# usage: tests/e2e/weapon_runs.sh SKITTER [LEVELS [JOBS [OUT_DIR]]]
+# usage: tests/e2e/weapon_runs.sh SKITTER [LEVELS [JOBS [OUT_DIR [ASSETS]]]]
+# (ASSETS defaults to the source tree's assets/, passed explicitly: the build may be anywhere.)
 set -u
 skitter=$1
 levels=${2:-1-10}
 jobs=${3:-4}
 out=${4:-$(mktemp -d)}
+assets=${5:-$(cd "$(dirname "$0")/../../assets" && pwd)}
 mkdir -p "$out"
-assets=$(dirname "$0")/../../assets
 names=$(python3 -c "import json,sys; print(' '.join(r['name'] for r in json.load(open(sys.argv[1]))['armsDatas']))" "$assets/game_data.json")
 
 run() {
     name=$1
     data=$(mktemp -d)
     "$skitter" --headless --autoplay --weapon "$name" --levels "$levels" --report "$out/$name.jsonl" \
-        --data-dir "$data" > "$out/$name.log" 2>&1
+        --data-dir "$data" --assets "$assets" > "$out/$name.log" 2>&1
     rc=$?
     rm -rf "$data"
     python3 - "$out/$name.jsonl" "$name" "$rc" <<'PY'

@@ -8,6 +8,7 @@
 
 #include "creatures/Region.h"
 #include "level/HotReload.h"
+#include "level/HuntLevelFixture.h"
 #include "level/PlaySceneFixture.h"
 #include "data/G.h"
 #include "ui/PlayUI.h"
@@ -141,6 +142,21 @@ TEST_F(GameManagerTest, AfterTheUnlockAdvertisementTheNextLevelOpensTheShop) {
     ASSERT_TRUE(gm);
     EXPECT_EQ(PlayerPrefs::GetInt("unlock_panel_ad4"), 1);
     EXPECT_FALSE(gm->playUI->shopPanel->panel->activeSelf());
+}
+
+// A template whose wave list names a wave it does not hold is not played: it would end after the
+// waves it has and count as won.
+TEST_F(GameManagerTest, ATemplateMissingAWaveIsNotPlayed) {
+    const std::string waves = R"("Region_1/Wave_0","Region_1/Wave_1")";
+    std::string region = FloorRegion(1, false, 2);
+    region.replace(region.find(waves), waves.size(), R"("Region_1/Wave_0","Region_1/Wave_9")");
+    WriteFile(root() + "/Level/Level_1.json", region);
+    Resources::ClearCache();
+    Debug::Capture capture;
+    ASSERT_TRUE(StartLevel());
+    EXPECT_TRUE(capture.Contains("Level/Level_1.json: Region_1: Region.spiderPaths[1]: no wave there"));
+    EXPECT_EQ(Engine::exitCode(), 1);
+    EXPECT_EQ(GameManager::instance->region.get(), nullptr);
 }
 
 TEST_F(GameManagerTest, UnusableConfigurationOrLevelStopsTheGameWithOneError) {

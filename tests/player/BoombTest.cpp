@@ -148,5 +148,59 @@ TEST_F(BoombTest, ATapOnTheDetonatorSetsOffAndThrowsNothing) {
     EXPECT_TRUE(Roots<BoombBullet>().empty());
 }
 
+// A tap that misses the detonator presses the remote and sets nothing off: the remote stays in
+// the hand (a new bomb there could never be thrown), and the detonator still works after it.
+TEST_F(BoombTest, AStrayTapKeepsTheRemoteAndTheCycleGoesOn) {
+    Player* player = gm->player.get();
+    Vector3 floor = Camera::main()->WorldToScreenPoint(Vector3(0, 0, 3));
+    auto tap = [&](Vector3 s) {
+        player->playerState = PlayerState::Walk;
+        player->ControlStart(Vector2(s.x, s.y));
+        StepSeconds(0.8f);
+    };
+    tap(floor);
+    ASSERT_EQ(Boomb::boombBullets.size(), 1u);
+    ASSERT_EQ(bomb->boombState, BoombState::Detonate);
+    tap(floor + Vector3(40, 0, 0));
+    EXPECT_EQ(bomb->boombState, BoombState::Detonate);
+    EXPECT_TRUE(bomb->remoteControl->activeSelf());
+    EXPECT_FALSE(bomb->boomb->activeSelf());
+    EXPECT_EQ(Boomb::boombBullets.size(), 1u);
+
+    tap(Camera::main()->WorldToScreenPoint(bomb->boombButton->transform()->position()));
+    EXPECT_TRUE(Boomb::boombBullets.empty());
+    EXPECT_EQ(bomb->boombState, BoombState::Ready);
+    EXPECT_TRUE(bomb->boomb->activeSelf());
+    StepSeconds(1);
+    tap(floor);
+    EXPECT_EQ(Boomb::boombBullets.size(), 1u);  // a new bomb is thrown
+}
+
+// The joystick scheme has no detonator to tap: with the remote in hand, the lift presses it, and
+// the weapon never locks after a throw.
+TEST_F(BoombTest, TheJoystickSchemeThrowsSetsOffAndThrowsAgain) {
+    Player* player = gm->player.get();
+    player->moveType = MoveType::Rocker;
+    if (player->collimator) {
+        Vector3 s = Camera::main()->WorldToScreenPoint(Vector3(0, 0, 3));
+        player->collimator->transform()->SetPosition(Vector3(s.x, s.y, 0));
+    }
+    Vector2 finger(100, 100);
+    auto press = [&] {
+        player->ControlStart(finger);
+        Step();
+        player->ControlEnd(finger);
+        StepSeconds(1.5f);
+    };
+    press();
+    ASSERT_EQ(Boomb::boombBullets.size(), 1u);
+    Ref<BoombBullet> first = Boomb::boombBullets.front();
+    press();
+    EXPECT_FALSE(first);  // set off
+    EXPECT_EQ(bomb->boombState, BoombState::Ready);
+    press();
+    EXPECT_EQ(Boomb::boombBullets.size(), 1u);  // and the next bomb is thrown
+}
+
 }  // namespace
 }  // namespace sk::test

@@ -40,6 +40,22 @@ TEST_F(ProjectilesTest, ARocketKillsBothCreaturesNearItWithoutSkippingOne) {
     EXPECT_TRUE(Roots<RocketLauncherBullet>().empty());  // gone a frame after its blast
 }
 
+// A dart whose one step is longer than the ray's look-ahead still strikes what it passes over.
+TEST_F(ProjectilesTest, AFastDartStrikesWhatItsStepPassesOver) {
+    Arms* darts = Hold<Arms>("Darts");
+    ASSERT_NE(darts, nullptr);
+    StartWave();
+    Ref<GameObject> creature = gm->spiders[0];
+    const Vector3 at = creature->transform()->position() + Vector3(0, 0.04f, 0);
+    darts->Attack(at);
+    Bullet* shot = Roots<Bullet>().back();
+    const float distance = Vector3::Distance(shot->transform()->position(), at);
+    ASSERT_GT(distance, 1.5f);
+    shot->speed = (distance + 0.5f) / kDt;  // the first step ends beyond the creature
+    ASSERT_TRUE(StepUntil([&] { return !shot->isMove; }, 0.5f));
+    EXPECT_TRUE(Dead(creature.get()));
+}
+
 // A weapon and what is expected of it.
 struct WeaponCase {
     const char* weapon;

@@ -328,16 +328,18 @@ def hand_controller():
                      ("RPG_fire", "RPG"), ("Crossbow_fire", "Crossbow"), ("Reload", "Reload")):
         states.append({"name": state, "clip": c, "loop": False, "transitions": back})
     write("Anim/Hand.controller", {"defaultState": "Idle", "clips": clips, "states": states})
-    # The remote: the button goes down, and once it is up again the hand takes a new bomb.
+    # The remote: "On" sets the bombs off (the button goes down, and once it is up again the hand
+    # takes a new bomb); "Press" is a press that sets nothing off, so the remote stays in the hand.
+    press = [{"path": "RemoteControl/Button", "property": "localPosition.y",
+              "keys": [[0, 0.011], [0.08, 0.004], [0.3, 0.011]]},
+             {"path": "BoombButton", "property": "localScale.y", "keys": [[0, 1], [0.08, 0.6], [0.3, 1]]}]
     write("Anim/Remote.controller", {"defaultState": "Idle", "clips": {
         "Idle": {"length": 1, "curves": []},
-        "On": {"length": 0.3, "curves": [{"path": "RemoteControl/Button", "property": "localPosition.y",
-                                          "keys": [[0, 0.011], [0.08, 0.004], [0.3, 0.011]]},
-                                         {"path": "BoombButton", "property": "localScale.y",
-                                          "keys": [[0, 1], [0.08, 0.6], [0.3, 1]]}],
-               "events": [{"time": 0.3, "function": "ShowLoseObject"}]}},
+        "On": {"length": 0.3, "curves": press, "events": [{"time": 0.3, "function": "ShowLoseObject"}]},
+        "Press": {"length": 0.3, "curves": press}},
         "states": [{"name": "Idle", "clip": "Idle", "loop": True},
-                   {"name": "On", "clip": "On", "loop": False, "transitions": back}]})
+                   {"name": "On", "clip": "On", "loop": False, "transitions": back},
+                   {"name": "Press", "clip": "Press", "loop": False, "transitions": back}]})
 
 # ---- configuration and scene ----
 def records():

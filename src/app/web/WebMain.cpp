@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
+#include "app/PageQuery.h"
 #include "app/Runtime.h"
 #include "app/WeaponOption.h"
 #include "app/web/ReportTail.h"
@@ -21,27 +22,13 @@ namespace sk {
 namespace {
 
 constexpr const char* kAssets = "/assets";          // the packed assets
-constexpr const char* kData = "/skitter";            // kept in the browser's storage
+constexpr const char* kData = "/skitter";            // the player's progress, in the browser's storage
+constexpr const char* kBotData = "/skitter-bot";     // the bot's own: a bot link never touches the player's
 constexpr const char* kReport = "/tmp/report.jsonl";  // copied line by line into the page
 
-// The page's query as command-line words, only for the options a visitor may set: a flag with a
-// true value ("autoplay=1"), else "--name value". The option parser checks the values.
-EM_JS(char*, sk_query_words, (), {
-    var allowed = ["autoplay", "levels", "count", "seed", "weapon", "player", "scene", "fixed-dt"];
-    var flags = ["autoplay"];
-    var words = [];
-    new URLSearchParams(location.search).forEach(function(value, name) {
-        if (allowed.indexOf(name) < 0) {
-            console.warn("skitter: ignoring the URL parameter " + name);
-            return;
-        }
-        if (flags.indexOf(name) >= 0) {
-            if (value !== "0" && value !== "false") words.push("--" + name);
-        } else {
-            words.push("--" + name, value);
-        }
-    });
-    var text = words.join("\n");
+// The page's query as it stands in the address bar; PageQuery turns it into words.
+EM_JS(char*, sk_query, (), {
+    var text = location.search;
     var size = lengthBytesUTF8(text) + 1;
     var out = _malloc(size);
     stringToUTF8(text, out, size);
@@ -70,21 +57,11 @@ EM_JS(void, sk_save_when_hidden, (), {
     addEventListener("pagehide", save);
 });
 
-std::vector<std::string> QueryWords() {
-    char* raw = sk_query_words();
-    std::vector<std::string> words;
-    std::string current;
-    for (const char* c = raw; *c; ++c) {
-        if (*c == '\n') {
-            words.push_back(current);
-            current.clear();
-        } else {
-            current += *c;
-        }
-    }
-    if (*raw) words.push_back(current);
+std::string Query() {
+    char* raw = sk_query();
+    std::string text(raw);
     std::free(raw);
-    return words;
+    return text;
 }
 
 struct Page {
@@ -176,20 +153,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void skitter_save_now() {
 
 int main() {
     using namespace sk;
-    std::vector<std::string> words = QueryWords();
-    std::vector<char*> argv{const_cast<char*>("skitter")};
-    for (auto& w : words) argv.push_back(w.data());
     Page& p = page();
+    PageQuery query;
     std::string error;
+    if (!PageQuery::Parse(Query(), query, error)) {
+        std::fprintf(stderr, "skitter: %s\n", error.c_str());
+        sk_page_status(("bad URL parameters: " + error).c_str());
+        return 2;
+    }
+    for (const auto& name : query.ignored) std::fprintf(stderr, "skitter: ignoring the URL parameter %s\n", name.c_str());
+    std::vector<char*> argv{const_cast<char*>("skitter")};
+    for (auto& w : query.words) argv.push_back(w.data());
     if (!AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), p.options, error)) {
         std::fprintf(stderr, "skitter: %s\n", error.c_str());
         sk_page_status(("bad URL parameters: " + error).c_str());
         return 2;
     }
     p.options.assetsDir = kAssets;
-    p.options.dataDir = kData;
+    p.options.dataDir = p.options.autoplay ? kBotData : kData;
     if (p.options.autoplay) p.options.report = kReport;
-    WebStorage::Mount(kData);
+    WebStorage::Mount(p.options.dataDir);
     sk_save_when_hidden();
     sk_page_status("loading");
     // 0: the browser's own frame rate (requestAnimationFrame); main returns at once.

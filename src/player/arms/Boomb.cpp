@@ -50,7 +50,9 @@ void Boomb::Update() {
 
 void Boomb::Attack(Vector3 pos) {
     if (boombState != BoombState::Ready) {
-        if (animatorBoomb) animatorBoomb->Play("On");
+        // A press that sets nothing off: "On" would hand over a new bomb while the remote is
+        // still needed, and that bomb could never be thrown.
+        if (animatorBoomb) animatorBoomb->Play("Press");
         return;
     }
     Debug::Log("武器基类");
@@ -65,7 +67,9 @@ void Boomb::ShowGetObject() {
     if (boomb) boomb->SetActive(false);
     if (remoteControl) remoteControl->SetActive(true);
     boombState = BoombState::Detonate;
-    StopCoroutine("IntoCD");
+    // The remote is ready at once: the joystick scheme cleared the ready flag before the throw,
+    // and nothing else would set it again.
+    StopIntoCD();
 }
 
 void Boomb::ShowLoseObject() {

@@ -1,5 +1,6 @@
 #include "player/arms/Bullet.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "creatures/Tag.h"
@@ -32,10 +33,14 @@ void Bullet::Update() {
 
 GameObject* Bullet::Advance() {
     Transform* t = transform();
-    t->SetPosition(t->position() + t->forward() * Time::deltaTime() * speed);
+    const float step = Time::deltaTime() * speed;
+    t->SetPosition(t->position() + t->forward() * step);
 
+    // The ray looks 1 unit ahead; a longer step starts it where the last frame's ray ended, so
+    // a fast projectile cannot pass through what lay in between.
+    const float behind = std::max(0.0f, step - 1.0f);
     RaycastHit hit;
-    if (!Physics::Raycast(t->position(), t->forward(), hit, 1)) return nullptr;
+    if (!Physics::Raycast(t->position() - t->forward() * behind, t->forward(), hit, 1 + behind)) return nullptr;
     GameObject* struck = hit.gameObject();
     Debug::Log(Concat("打中了", struck->name()));
 

@@ -48,5 +48,28 @@ TEST(AnalyticsLog, ALongRunKeepsEveryLineButOnlyTheLatestRecords) {
     std::filesystem::remove_all(dir);
 }
 
+// Past its bound the file is moved aside once and begun again: the recent events stay, the disk
+// use stays under twice the bound, also across runs that reopen it.
+TEST(AnalyticsLog, TheFileIsBoundedAndKeepsTheRecentEvents) {
+    std::string dir = test::MakeTempDir("analytics");
+    const std::string path = dir + "/analytics.jsonl";
+    const uintmax_t bound = 2000;
+    int written = 0;
+    for (int run = 0; run < 3; ++run) {
+        AnalyticsLog log(path, bound);
+        for (int i = 0; i < 300; ++i) log.Write({"app-events", "game_start", {{"n", written++}}, std::nullopt, std::nullopt});
+    }
+    EXPECT_LE(std::filesystem::file_size(path), bound);
+    EXPECT_LE(std::filesystem::file_size(path + ".1"), bound);
+    std::ifstream older(path + ".1"), in(path);
+    std::string first, line, last;
+    std::getline(older, first);
+    while (std::getline(in, line)) last = line;
+    EXPECT_EQ(last, AnalyticsLog::ToJsonLine({"app-events", "game_start", {{"n", written - 1}}, std::nullopt, std::nullopt}));
+    EXPECT_EQ(first.rfind(R"({"sdk":"app-events")", 0), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace sk
