@@ -33,12 +33,11 @@ void Bullet::Update() {
 
 GameObject* Bullet::Advance() {
     Transform* t = transform();
-    const float step = Time::deltaTime() * speed;
-    t->SetPosition(t->position() + t->forward() * step);
+    t->SetPosition(t->position() + t->forward() * Time::deltaTime() * speed);
 
     // The ray looks 1 unit ahead; a longer step starts it where the last frame's ray ended, so
     // a fast projectile cannot pass through what lay in between.
-    const float behind = std::max(0.0f, step - 1.0f);
+    const float behind = std::max(0.0f, Time::deltaTime() * speed - 1.0f);
     RaycastHit hit;
     if (!Physics::Raycast(t->position() - t->forward() * behind, t->forward(), hit, 1 + behind)) return nullptr;
     GameObject* struck = hit.gameObject();
