@@ -5,8 +5,8 @@
 
 namespace sk {
 
-// The languages the player's system (or browser) prefers, best first, as tags like "de-AT",
-// "zh-CN" or "ja".
+// The languages the player's system (or the browser, navigator.languages) prefers, best first,
+// as tags like "de-AT", "zh-CN" or "ja".
 class SystemLocale {
 public:
     static std::vector<std::string> Preferred();
