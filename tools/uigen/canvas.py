@@ -3,6 +3,10 @@
 import json, os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 S = "UISprites/"
+# A label whose text is an English entry of the string table shows that entry, in the player's
+# language; other texts (numbers the code replaces, the debug panel) stay as written.
+with open(os.path.join(ROOT, "assets", "Strings", "en.json")) as f:
+    STRING_IDS = {t: i for i, t in json.load(f)["strings"].items()}
 
 def rt(anchor=(0.5,0.5), pos=(0,0), size=(100,100), amin=None, amax=None, pivot=(0.5,0.5)):
     a0 = list(amin or anchor); a1 = list(amax or anchor)
@@ -17,12 +21,9 @@ def img(sprite=None, color=None, raycast=True):
     if not raycast: c["raycastTarget"] = False
     return c
 def text(t, size=36, color="#ffffff", align="MiddleCenter"):
-    return {"type":"Text","text":t,"fontSize":size,"color":color,"alignment":align,"raycastTarget":False,
-            "horizontalOverflow":"Overflow"}
-def say(i, size=36, color="#ffffff", align="MiddleCenter", args=None):
-    # A label showing the string table's entry `i` (assets/Strings) in the player's language.
-    c = text("", size, color, align); c["textId"] = i
-    if args: c["textArgs"] = args
+    c = {"type":"Text","text":t,"fontSize":size,"color":color,"alignment":align,"raycastTarget":False,
+         "horizontalOverflow":"Overflow"}
+    if t in STRING_IDS: c.update(text="", textId=STRING_IDS[t])
     return c
 def button(calls):
     return {"type":"Button","onClick":[dict(target=t, component=c, method=m, **extra) for (t,c,m,*rest) in calls for extra in [rest[0] if rest else {}]]}
@@ -32,8 +33,8 @@ def obj(name, comps, children=None, active=True):
     o["components"] = comps
     if children: o["children"] = children
     return o
-def label(i, size=36, color="#ffffff"):
-    return obj("Label", [full(), say(i, size, color)])
+def label(t, size=36, color="#ffffff"):
+    return obj("Label", [full(), text(t, size, color)])
 
 POP = {"type":"UIAnimation","animationType":"LocalScale","targetV3":[1,1,1],
        "animationCurveShow":{"keys":[[0,0,0,0],[0.18,1.12,0,0],[0.3,1,0,0]]},
@@ -59,12 +60,12 @@ def pause_panel():
     return obj("PausePanel", [full(), {"type":"PausePanel","panel":C+"PausePanel/Screen"}], [
         obj("Screen", [full(), img(color=[0,0,0,0.65])], [
             obj("Box", [rt((0.5,0.5), (0,0), (560,460)), img("panel.png"), POP], [
-                obj("Title", [rt((0.5,1), (0,-80), (520,90)), say("pause.title", 60, "#ffffff")]),
-                obj("Hint", [rt((0.5,0.5), (0,30), (500,70)), say("pause.hint", 32, "#d9dde4")]),
+                obj("Title", [rt((0.5,1), (0,-80), (520,90)), text("Paused", 60, "#ffffff")]),
+                obj("Hint", [rt((0.5,0.5), (0,30), (500,70)), text("The creatures wait for you.", 32, "#d9dde4")]),
                 obj("ResumeButton", [rt((0.5,0), (0,90), (360,130)), img("button_green.png"),
                     button([(C+"PausePanel","PausePanel","Resume")])], [
                     obj("Icon", [rt((0,0.5), (64,6), (80,80)), img("icon_play.png", raycast=False)]),
-                    obj("Label", [rt((0.5,0.5), (40,6), (220,80)), say("pause.resume", 48)]),
+                    obj("Label", [rt((0.5,0.5), (40,6), (220,80)), text("Resume", 48)]),
                 ]),
             ]),
         ], active=False),
@@ -76,10 +77,10 @@ def first_run_guide():
         obj("Hand", [rt((0,0), (360,520), (150,150), pivot=(0.3,0.9)), img("hint_hand.png", raycast=False)], active=False),
     ])
 
-def slider_row(name, y, label_id):
+def slider_row(name, y, label_text):
     base = C+"SettingsPanel/Box/"+name+"/Slider"
     return obj(name, [rt((0.5,0.5), (0,y), (540,64))], [
-        obj("Label", [rt((0,0.5), (120,0), (230,60)), say(label_id, 32)]),
+        obj("Label", [rt((0,0.5), (120,0), (230,60)), text(label_text, 32)]),
         obj("Slider", [rt((1,0.5), (-150,0), (260,36)), img("bar_back.png"),
             {"type":"Slider","fillRect":base+"/Fill","handleRect":base+"/Handle","value":1}], [
             obj("Fill", [rt(amin=(0,0), amax=(1,1), size=(0,0)), img("bar_fill.png", raycast=False)]),
@@ -87,10 +88,10 @@ def slider_row(name, y, label_id):
         ]),
     ])
 
-def small_switch_row(name, y, label_id, toggle):
+def small_switch_row(name, y, label_text, toggle):
     path = C+"SettingsPanel/Box/"+name+"/Switch"
     return obj(name, [rt((0.5,0.5), (0,y), (540,64))], [
-        obj("Label", [rt((0,0.5), (170,0), (290,60)), say(label_id, 32)]),
+        obj("Label", [rt((0,0.5), (170,0), (290,60)), text(label_text, 32)]),
         obj("Switch", [rt((1,0.5), (-80,0), (120,60)), img("switch_on.png"),
             {"type":"Switch","spOn":S+"switch_on","spOff":S+"switch_off"},
             button([(path,"Switch","Toggle"), (C+"SettingsPanel","SettingsUI",toggle)])]),
@@ -98,20 +99,20 @@ def small_switch_row(name, y, label_id, toggle):
 
 def haptic_strength_row(y):
     return obj("HapticStrength", [rt((0.5,0.5), (0,y), (540,64))], [
-        obj("Label", [rt((0,0.5), (150,0), (290,60)), say("settings.vibration", 32)]),
+        obj("Label", [rt((0,0.5), (150,0), (290,60)), text("Vibration", 32)]),
         obj("Button", [rt((1,0.5), (-80,0), (140,60)), img("button_blue.png"),
             button([(C+"SettingsPanel","SettingsUI","CycleHapticStrength")])], [
-            obj("Label", [full(), say("settings.vibration_full", 30)]),
+            obj("Label", [full(), text("Full", 30)]),
         ]),
     ])
 
 def language_row(y):
     # The button names the language in itself; a tap moves to the next one.
     return obj("Language", [rt((0.5,0.5), (0,y), (540,64))], [
-        obj("Label", [rt((0,0.5), (150,0), (290,60)), say("settings.language", 32)]),
+        obj("Label", [rt((0,0.5), (150,0), (290,60)), text("Language", 32)]),
         obj("Button", [rt((1,0.5), (-100,0), (180,60)), img("button_blue.png"),
             button([(C+"SettingsPanel","SettingsUI","NextLanguage")])], [
-            obj("Label", [full(), say("language.name", 30)]),
+            obj("Label", [full(), text("English", 30)]),
         ]),
     ])
 
@@ -124,15 +125,15 @@ def settings_panel():
         "reducedMotionSwitch":box+"ReducedMotion/Switch", "largeTextSwitch":box+"LargerText/Switch",
         "colorBlindSwitch":box+"ColorBlind/Switch"}], [
         obj("Box", [rt((0.5,0.5), (0,0), (620,820)), img("panel.png"), POP], [
-            obj("Title", [rt((0.5,1), (0,-70), (500,80)), say("settings.title", 50)]),
+            obj("Title", [rt((0.5,1), (0,-70), (500,80)), text("Settings", 50)]),
             compact_switch_row("Audio", 220, "icon_audio.png", "ToggleAudio"),
             compact_switch_row("Haptics", 140, "icon_haptics.png", "ToggleHaptics"),
-            slider_row("SoundEffects", 66, "settings.effects"),
-            slider_row("Music", 0, "settings.music"),
+            slider_row("SoundEffects", 66, "Effects"),
+            slider_row("Music", 0, "Music"),
             haptic_strength_row(-66),
-            small_switch_row("ReducedMotion", -132, "settings.reduced_motion", "ToggleReducedMotion"),
-            small_switch_row("LargerText", -198, "settings.larger_text", "ToggleLargeText"),
-            small_switch_row("ColorBlind", -264, "settings.colour_blind", "ToggleColorBlind"),
+            small_switch_row("ReducedMotion", -132, "Reduced motion", "ToggleReducedMotion"),
+            small_switch_row("LargerText", -198, "Larger text", "ToggleLargeText"),
+            small_switch_row("ColorBlind", -264, "Colour-blind", "ToggleColorBlind"),
             language_row(-330),
             obj("CloseButton", [rt((1,1), (-30,-30), (88,88)), img("icon_close.png"),
                 button([(C+"SettingsPanel","SettingsUI","Hide")])]),
@@ -154,20 +155,20 @@ top = obj("TopBar", [rt(amin=(0,1), amax=(1,1), pivot=(0.5,1), size=(0,130)), to
             {"type":"Animator","controller":"Anim/CoinText","enabled":False}]),
     ]),
     # Centred between the coin box and the settings button, so "Special Level" clears both.
-    obj("LevelText", [rt((0.5,0.5), (60,0), (340,70)), say("hud.level", 40, "#ffffff", args={"level":"1"})]),
+    obj("LevelText", [rt((0.5,0.5), (60,0), (340,70)), text("Level 1", 40, "#ffffff")]),
     obj("SettingsButton", [rt((1,0.5), (-70,0), (96,96)), img("icon_settings.png"),
         button([("Canvas","LevelActions","ShowSettings")])]),
 ])
 
-tip = obj("TipText", [rt((0.5,0.5), (0,300), (640,70)), say("hud.find", 40, "#ffffff")], active=False)
+tip = obj("TipText", [rt((0.5,0.5), (0,300), (640,70)), text("Find the creature!", 40, "#ffffff")], active=False)
 
 start = obj("StartButton", [rt((0.5,0), (0,300), (360,150)), img("button_green.png"),
-    button([("Canvas","LevelActions","GameStartClick")]), POP], [label("hud.start", 56)])
+    button([("Canvas","LevelActions","GameStartClick")]), POP], [label("START", 56)])
 shop_btn = obj("ShopButton", [rt((0,0), (110,320), (120,120)), img("icon_shop.png"),
     button([("Canvas","PlayUI","ShowShopPanel")])], active=False)
 manual_btn = obj("ManualButton", [rt((1,0), (-110,320), (120,120)), img("icon_manual.png"),
     button([("Canvas","PlayUI","ShowManualPanel")])], active=False)
-next_btn = obj("NextButton", [rt((0.5,0), (0,180), (300,120)), img("button_blue.png"), button([])], [label("hud.next", 48)], active=False)
+next_btn = obj("NextButton", [rt((0.5,0), (0,180), (300,120)), img("button_blue.png"), button([])], [label("NEXT", 48)], active=False)
 excl = obj("Exclamatory", [rt((0.5,0.5), (0,200), (96,96)), img("warning.png", raycast=False)], active=False)
 
 rocker = obj("Rocker", [full(), {"type":"RockerPanel","panel":C+"Rocker/Panel","rocker":C+"Rocker/Panel/Bg/Knob","rockerBg":C+"Rocker/Panel/Bg"}], [
@@ -185,7 +186,7 @@ indicator = obj("Indicator", [rt((0,0), (360,640), (110,110)), img("toast.png", 
 ], active=False)
 
 victory = obj("Victory", [rt((0.5,0.5), (0,40), (600,720)), img("panel.png"), POP], [
-    obj("Title", [rt((0.5,1), (0,-80), (560,90)), say("victory.title", 68, "#ffe066")]),
+    obj("Title", [rt((0.5,1), (0,-80), (560,90)), text("VICTORY!", 68, "#ffe066")]),
     obj("Stars", [rt((0.5,1), (0,-200), (420,120))], [
         obj("Star1", [rt((0,0.5), (60,-10), (110,110)), img("star.png", raycast=False)]),
         obj("Star2", [rt((0.5,0.5), (0,10), (130,130)), img("star.png", raycast=False)]),
@@ -203,17 +204,17 @@ victory = obj("Victory", [rt((0.5,0.5), (0,40), (600,720)), img("panel.png"), PO
     obj("CollectButton", [rt((0.5,0), (0,90), (300,110)), img("button_green.png"),
         button([(C+"SettlementPanel","SettlementPanel","AddMoney"), (C+"SettlementPanel","SettlementPanel","HideVictoryPanel"),
                 (C+"UnlockPanel","UnlockPanel","ShowPanel")])],
-        [label("victory.collect", 44)]),
+        [label("Collect", 44)]),
 ])
 
 fail = obj("Fail", [rt((0.5,0.5), (0,40), (600,560)), img("panel.png"), {"type":"ResultUI",
         "retryButton":C+"SettlementPanel/Fail/RetryButton"}, POP], [
-    obj("Title", [rt((0.5,1), (0,-90), (560,90)), say("fail.title", 64, "#ff7d7d")]),
-    obj("Hint", [rt((0.5,0.5), (0,30), (520,70)), say("fail.hint", 34, "#d9dde4")]),
+    obj("Title", [rt((0.5,1), (0,-90), (560,90)), text("IT GOT YOU!", 64, "#ff7d7d")]),
+    obj("Hint", [rt((0.5,0.5), (0,30), (520,70)), text("Find it faster next time", 34, "#d9dde4")]),
     obj("RetryButton", [rt((0.5,0), (0,100), (340,130)), img("button_blue.png"),
         button([(C+"SettlementPanel/Fail","ResultUI","Retry")])], [
         obj("Icon", [rt((0,0.5), (60,6), (80,80)), img("icon_retry.png", raycast=False)]),
-        obj("Label", [rt((0.5,0.5), (40,6), (200,80)), say("fail.retry", 48)]),
+        obj("Label", [rt((0.5,0.5), (40,6), (200,80)), text("Retry", 48)]),
     ]),
 ], active=False)
 
@@ -227,15 +228,15 @@ settlement = fullscreen_dim("SettlementPanel", [{"type":"SettlementPanel",
 reward = obj("RewardPanel", [full(), {"type":"RewardPanel","panel":C+"RewardPanel/Panel"}], [
     obj("Panel", [full(), img(color=[0,0,0,0.55])], [
         obj("Box", [rt((0.5,0.5), (0,-120), (600,520)), img("panel.png"), POP], [
-            obj("Title", [rt((0.5,1), (0,-80), (560,90)), say("reward.title", 60, "#ffe066")]),
-            obj("Hint", [rt((0.5,0.5), (0,40), (540,110)), say("reward.hint", 34, "#ffffff")]),
+            obj("Title", [rt((0.5,1), (0,-80), (560,90)), text("Special Level", 60, "#ffe066")]),
+            obj("Hint", [rt((0.5,0.5), (0,40), (540,110)), text("Watch a video to play it\nwith a special weapon!", 34, "#ffffff")]),
             obj("AdButton", [rt((0.5,0), (0,130), (400,130)), img("button_orange.png"),
                 button([(C+"RewardPanel","RewardPanel","Ad")])], [
                 obj("Icon", [rt((0,0.5), (70,6), (80,80)), img("icon_video.png", raycast=False)]),
-                obj("Label", [rt((0.5,0.5), (40,6), (240,80)), say("reward.play", 50)]),
+                obj("Label", [rt((0.5,0.5), (40,6), (240,80)), text("Play", 50)]),
             ]),
             obj("DeclineButton", [rt((0.5,0), (0,40), (300,80)), {"type":"Image","color":[0,0,0,0]},
-                button([(C+"RewardPanel","RewardPanel","Decline")])], [label("common.no_thanks", 36, "#d9dde4")]),
+                button([(C+"RewardPanel","RewardPanel","Decline")])], [label("No, thanks", 36, "#d9dde4")]),
         ]),
         obj("ModelView", [rt((0.5,1), (0,-170), (340,340)),
             {"type":"Image","sprite":"RenderTextures/ModelView","raycastTarget":False}]),
@@ -245,7 +246,7 @@ reward = obj("RewardPanel", [full(), {"type":"RewardPanel","panel":C+"RewardPane
 def switch_row(name, y, icon, toggle):
     return obj(name, [rt((0.5,0.5), (0,y), (480,110))], [
         obj("Icon", [rt((0,0.5), (60,0), (96,96)), img(icon, raycast=False)]),
-        obj("Label", [rt((0.5,0.5), (-20,0), (200,70)), say("settings." + name.lower(), 40)]),
+        obj("Label", [rt((0.5,0.5), (-20,0), (200,70)), text(name, 40)]),
         obj("Switch", [rt((1,0.5), (-90,0), (160,80)), img("switch_on.png"),
             {"type":"Switch","spOn":S+"switch_on","spOff":S+"switch_off"},
             button([(C+"SettingsPanel/Box/"+name+"/Switch","Switch","Toggle"), (C+"SettingsPanel","SettingsUI",toggle)])]),
@@ -278,7 +279,7 @@ def slot(path, i, kind):
             "unlockBgSprite":S+"slot_unlocked", "selectedBgSprite":S+"slot_selected"}
     # Locked entries show a question mark with their level; empty slots show the bare tile.
     children = [obj("Goods", [rt((0.5,0.5), (0,6), (130,130)), dict(img("doubt.png", raycast=False), preserveAspect=True)], [
-        obj("Level", [rt((0.5,0), (0,-4), (150,44)), text("", 30, "#ffe27a")]),
+        obj("Level", [rt((0.5,0), (0,-4), (150,44)), text("LV1", 30, "#ffe27a")]),
     ], active=False)]
     if kind == "ItemShop":
         comp["adButton"] = p+"/AdButton"
@@ -333,23 +334,23 @@ def shop_panel():
             "unlockSpendText":box+"/BuyButton/Price", "adGetMoneyText":box+"/AdCoinsButton/Gain"}], [
         obj("Panel", [full(), img(color=[0,0,0,0.7])], [
             obj("Box", [rt((0.5,0.5), (0,-10), (660,1120)), sheet(), POP], [
-                obj("Title", [rt((0.5,1), (0,-60), (560,80)), say("shop.title", 54, "#ffe066")]),
+                obj("Title", [rt((0.5,1), (0,-60), (560,80)), text("Weapon Shop", 54, "#ffe066")]),
                 close_button(root, "ShopPanel", "HidePanel"),
                 model_view("ModelView", (0,-250), 300),
                 obj("Tabs", [rt((0.5,1), (0,-455), (540,90))], [
-                    tab("NormalTab", -130, "shop.weapons", 0),
-                    tab("EpicTab", 130, "shop.epic", 1),
+                    tab("NormalTab", -130, "Weapons", 0),
+                    tab("EpicTab", 130, "Epic", 1),
                 ]),
                 box_mask(box, [("Box0","ItemShop"), ("Box1","ItemShop")], -155),
                 page_signs("Signs0", -385), page_signs("Signs1", -385, active=False),
                 obj("BuyButton", [rt((0.5,0), (-150,80), (290,120)), img("button_green.png"),
                     button([(root,"ShopPanel","UnlockNormalArms")])], [
-                    obj("Caption", [rt((0.5,1), (0,22), (260,36)), say("shop.random", 26)]),
+                    obj("Caption", [rt((0.5,1), (0,22), (260,36)), text("Random weapon", 26)]),
                     obj("Coin", [rt((0,0.5), (60,4), (56,56)), img("coin.png", raycast=False)]),
                     obj("Price", [rt((0.5,0.5), (24,4), (180,56)), text("900", 46, "#ffe27a")]),
                 ]),
                 obj("AdCoinsButton", [rt((0.5,0), (150,80), (290,120)), img("button_orange.png"), {"type":"Button"}], [
-                    obj("Caption", [rt((0.5,1), (0,22), (260,36)), say("shop.free_coins", 26)]),
+                    obj("Caption", [rt((0.5,1), (0,22), (260,36)), text("Free coins", 26)]),
                     obj("Icon", [rt((0,0.5), (56,4), (60,60)), img("icon_video.png", raycast=False)]),
                     obj("Gain", [rt((0.5,0.5), (24,4), (180,56)), text("200", 46)]),
                 ]),
@@ -364,14 +365,14 @@ def manual_panel():
             "returnButton":root+"/ReturnButton", "boxMask":box+"/Mask"}], [
         obj("Panel", [full(), img(color=[0,0,0,0.7])], [
             obj("Box", [rt((0.5,0.5), (0,-10), (660,1000)), sheet(), POP], [
-                obj("Title", [rt((0.5,1), (0,-60), (560,80)), say("manual.title", 54, "#b38bff")]),
+                obj("Title", [rt((0.5,1), (0,-60), (560,80)), text("Creature Manual", 54, "#b38bff")]),
                 model_view("ModelView", (0,-270), 320),
                 box_mask(box, [("Box0","ItemManual")], -170),
                 page_signs("Signs0", -400),
             ]),
         ], active=False),
         obj("ReturnButton", [rt((0.5,0), (0,120), (300,110)), img("button_blue.png"),
-            button([(root,"ManualPanel","HidePanel")])], [label("manual.back", 44)], active=False),
+            button([(root,"ManualPanel","HidePanel")])], [label("Back", 44)], active=False),
     ])
 
 def unlock_panel():
@@ -386,7 +387,7 @@ def unlock_panel():
             "adCountText":box+"/AdButton/Count", "claimText":box+"/AdButton/Claim"}], [
         obj("Panel", [full(), img(color=[0,0,0,0.7])], [
             obj("Box", [rt((0.5,0.5), (0,0), (640,900)), sheet(), POP], [
-                obj("Title", [rt((0.5,1), (0,-70), (560,90)), say("unlock.new_bug", 60, "#ffe066")]),
+                obj("Title", [rt((0.5,1), (0,-70), (560,90)), text("New BUG!", 60, "#ffe066")]),
                 obj("StarBurst", [rt((0.5,1), (0,-330), (520,520)), img("star_burst.png", raycast=False),
                     {"type":"UIAnimation","animationType":"LocalRotation","initialV3":[0,0,0],"targetV3":[0,0,360],
                      "animationMoveType":"Loop","animationCurveShow":{"keys":[[0,0,0,0],[6,1,0,0]]}}], active=False),
@@ -396,17 +397,17 @@ def unlock_panel():
                     obj("Doubt", [rt((0.5,0.5), (0,0), (96,128)), img("doubt.png", raycast=False)]),
                 ]),
                 model_view("ModelView", (0,-330), 340, active=False),
-                obj("Progress", [rt((0.5,1), (0,-540), (300,70)), say("unlock.progress", 52, args={"percent":"0"})]),
+                obj("Progress", [rt((0.5,1), (0,-540), (300,70)), text("0%", 52)]),
                 obj("AdButton", [rt((0.5,0), (0,190), (400,130)), img("button_orange.png"),
                     button([(root,"UnlockPanel","Ad")])], [
                     obj("Icon", [rt((0,0.5), (60,6), (80,80)), img("icon_video.png", raycast=False)]),
-                    obj("Claim", [rt((0,1), (220,-65), (220,70)), say("unlock.claim", 48)]),
+                    obj("Claim", [rt((0,1), (220,-65), (220,70)), text("Claim", 48)]),
                     obj("Count", [rt((0,1), (320,-65), (120,60)), text("0/1", 40, "#ffe27a")], active=False),
                 ], active=False),
                 obj("NoThanksButton", [rt((0.5,0), (0,90), (300,80)), {"type":"Image","color":[0,0,0,0]},
-                    button([(root,"UnlockPanel","NextLevel")])], [label("common.no_thanks", 36, "#d9dde4")], active=False),
+                    button([(root,"UnlockPanel","NextLevel")])], [label("No, thanks", 36, "#d9dde4")], active=False),
                 obj("ContinueButton", [rt((0.5,0), (0,110), (360,130)), img("button_green.png"),
-                    button([(root,"UnlockPanel","NextLevel")])], [label("unlock.continue", 46)]),
+                    button([(root,"UnlockPanel","NextLevel")])], [label("Continue", 46)]),
             ]),
         ], active=False),
     ])
@@ -441,7 +442,7 @@ def progress_panel():
     ])
 
 def small_button(name, pos, caption, calls, size=(90,80)):
-    return obj(name, [rt((0.5,0.5), pos, size), img("button_blue.png"), button(calls)], [obj("Label", [full(), text(caption, 34)])])
+    return obj(name, [rt((0.5,0.5), pos, size), img("button_blue.png"), button(calls)], [label(caption, 34)])
 
 def slider(path, name, y):
     p = path + "/" + name
