@@ -8,6 +8,7 @@ namespace sk {
 struct ArmsData {
     int id = 0;
     std::string name;      // stored as "arms_use"; model template "ModelPrefab/" + name
+    std::string displayName;  // what the player reads; the template name when left out
     std::string iconName;
     std::vector<std::string> silhouetteName;  // background, fill
     int isSenior = 0;      // 1: listed in the shop's second box

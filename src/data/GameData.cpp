@@ -48,6 +48,7 @@ SK_RECORD(UserControl) {
 SK_RECORD(ArmsData) {
     r.Field("id", &ArmsData::id);
     r.Field("name", &ArmsData::name);
+    r.Field("displayName", &ArmsData::displayName);
     r.Field("iconName", &ArmsData::iconName);
     r.Field("silhouetteName", &ArmsData::silhouetteName);
     r.Field("isSenior", &ArmsData::isSenior);
@@ -66,6 +67,7 @@ SK_RECORD(UnlockData) {
 SK_RECORD(WormManualData) {
     r.Field("id", &WormManualData::id);
     r.Field("name", &WormManualData::name);
+    r.Field("displayName", &WormManualData::displayName);
     r.Field("iconName", &WormManualData::iconName);
     r.Field("silhouetteName", &WormManualData::silhouetteName);
 }
@@ -73,6 +75,7 @@ SK_RECORD(WormManualData) {
 SK_RECORD(SceneData) {
     r.Field("id", &SceneData::id);
     r.Field("name", &SceneData::name);
+    r.Field("displayName", &SceneData::displayName);
     r.Field("iconName", &SceneData::iconName);
     r.Field("silhouetteName", &SceneData::silhouetteName);
 }

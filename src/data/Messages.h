@@ -29,6 +29,10 @@ public:
     static constexpr const char* HAPTICS_LOW = "settings.vibration_low";
     static constexpr const char* HAPTICS_FULL = "settings.vibration_full";
 
+    // Weapon, creature and room names: this prefix and the record's name ("name.DartsEpic"),
+    // for every record with a display name in game_data.
+    static constexpr const char* RECORD_NAME = "name.";
+
     // Every id above, for the table checker.
     static constexpr const char* ALL[] = {NO_ADS,   NO_MONEY,  NO_ARMS,     TEST_TOAST,  LEVEL,       SPECIAL_LEVEL,
                                           LOOK_TIP, THROW_TIP, ITEM_LEVEL,  NEW_ARM,     NEW_BUG,     NEW_SCENE,

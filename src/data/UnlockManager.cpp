@@ -85,6 +85,11 @@ std::string UnlockManager::GetReadyUnlockDataName(int id) {
     return FromRecord(RecordOf(id), std::string(), [](auto* r) { return r->name; });
 }
 
+std::string UnlockManager::GetUnlockDataDisplayName(int id) {
+    return FromRecord(RecordOf(id), std::string(),
+                      [](auto* r) { return r->displayName.empty() ? r->name : r->displayName; });
+}
+
 std::string UnlockManager::GetReadyUnlockDataIconName() {
     UnlockData* next = GameManager::instance ? GetUnlockDataFromLevel(GameManager::instance->curLevel) : nullptr;
     return next ? GetUnlockDataIconName(next->id) : std::string();

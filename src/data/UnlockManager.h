@@ -48,6 +48,8 @@ public:
     static std::string GetUnlockDataIconName(int id);
     static std::vector<std::string> GetUnlockDataSilhouetteName(int id);
     static std::string GetReadyUnlockDataName(int id);
+    // What the player reads for the entry: its record's display name, else its template name.
+    static std::string GetUnlockDataDisplayName(int id);
     static std::string GetReadyUnlockDataIconName();
     static bool IsAllUnlockFromLevel(int level);
     // Progress towards the next level-track unlock before and after completing `level`;

@@ -8,6 +8,7 @@ namespace sk {
 struct WormManualData {
     int id = 0;
     std::string name;  // model template "ModelPrefab/" + name
+    std::string displayName;  // what the player reads; the template name when left out
     std::string iconName;
     std::vector<std::string> silhouetteName;  // background, fill
 };

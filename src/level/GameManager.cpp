@@ -28,6 +28,7 @@
 #include "player/AudioManager.h"
 #include "player/Player.h"
 #include "ui/ManualPanel.h"
+#include "ui/FirstRunGuide.h"
 #include "ui/PlayUI.h"
 #include "ui/ResultUI.h"
 #include "ui/SettingsUI.h"
@@ -267,6 +268,7 @@ void GameManager::GameEnd(bool isVictory) {
 }
 
 void GameManager::Victory() {
+    FirstRunGuide::LevelWon();
     if (PlayUI* ui = Need(*this, playUI, "playUI")) ui->ShowSettlementPanel(true);
     SentEvent::GameComplete(Str(curLevel));
 }

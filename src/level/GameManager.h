@@ -16,6 +16,7 @@ namespace sk {
 
 struct GameData;
 
+class Camera;
 class CameraFollow;
 class FollowSpider;
 class PlayUI;
@@ -111,6 +112,7 @@ public:
     void LookSpider();
     Coroutine FoundSpider(Ref<GameObject> target);         // hosted by the found creature
     Coroutine CameraChangeTarget(Ref<GameObject> target);  // the marker above a new target
+    static Vector3 MarkerSpot(GameObject* target, const Camera* camera);
     void NextSpider();
     void SetSpider(GameObject* spider);
     void CreateSpider();

@@ -1,5 +1,6 @@
 // The search for the creature, the routing of touches by phase and the wave changes.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -193,10 +194,12 @@ void GameManager::UpdateDangerousImage() {
             // the canvas's edges so a landscape or wider screen uses all of its width.
             Vector3 s = camera->WorldToScreenPoint(target);
             Canvas* canvas = dangerouslmage->GetComponentInParent<Canvas>();
-            float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
-            float width = Screen::width() / scale, height = Screen::height() / scale;
-            float x = Mathf::Clamp(s.x / scale, 80.0f, std::max(80.0f, width - 90.0f));
-            float y = Mathf::Clamp(s.y / scale, 180.0f, std::max(180.0f, height - 166.0f));
+            Vector2 p = canvas ? canvas->ScreenToCanvasPoint(Vector2(s.x, s.y)) : Vector2(s.x, s.y);
+            RectTransform* area = canvas ? canvas->rectTransform() : nullptr;
+            Vector2 size = area ? area->sizeDelta() : Vector2(float(Screen::width()), float(Screen::height()));
+            float width = size.x, height = size.y;
+            float x = Mathf::Clamp(p.x, 80.0f, std::max(80.0f, width - 90.0f));
+            float y = Mathf::Clamp(p.y, 180.0f, std::max(180.0f, height - 166.0f));
             if (auto* rect = dangerouslmage->GetComponent<RectTransform>()) rect->SetAnchoredPosition(Vector2(x, y));
             Transform* holder = dangerouslmage->transform();
             if (holder->childCount() > 0 && holder->GetChild(0)->childCount() > 0)
@@ -290,6 +293,21 @@ void GameManager::OpenModle(std::string modelNmae) {
 
 // ---- found and marker ----
 
+// Just above the creature as the camera sees it: the centre of its drawn box, lifted along the
+// camera's up by the box's reach that way and half the marker's height.
+Vector3 GameManager::MarkerSpot(GameObject* target, const Camera* camera) {
+    constexpr float kMarkerHalf = 0.17f;  // the marker prefab's diamond, scaled, and a little air
+    Vector3 base = target->transform()->position();
+    std::vector<RendererComponent*> parts = target->GetComponentsInChildren<RendererComponent>();
+    if (parts.empty() || !camera) return base + Vector3::up * (2 * kMarkerHalf);
+    Bounds box = parts[0]->bounds();
+    for (RendererComponent* part : parts) box.Encapsulate(part->bounds());
+    Vector3 up = camera->transform()->up();
+    Vector3 e = box.extents;
+    float reach = std::abs(e.x * up.x) + std::abs(e.y * up.y) + std::abs(e.z * up.z);
+    return box.center + up * (reach + kMarkerHalf);
+}
+
 Coroutine GameManager::FoundSpider(Ref<GameObject> target) {
     if (gp != GamePhase::Start) co_return;  // only the first creature found counts
     for (const Ref<GameObject>& creature : std::vector<Ref<GameObject>>(spiders)) {
@@ -332,12 +350,13 @@ Coroutine GameManager::CameraChangeTarget(Ref<GameObject> target) {
     co_await WaitForSeconds(0.3f);
     if (!warning) co_return;
     warning->SetActive(true);
-    if (spider) warning->transform()->SetPosition(spider->transform()->position() + Vector3::up);
+    if (spider) warning->transform()->SetPosition(MarkerSpot(spider.get(), Camera::main()));
     float t = 1;
     while (t > 0 && target) {
         t -= Time::deltaTime();
-        if (Camera* camera = Camera::main()) warning->transform()->LookAt(camera->transform());
-        warning->transform()->SetPosition(target->transform()->position() + Vector3::up);
+        Camera* camera = Camera::main();
+        if (camera) warning->transform()->LookAt(camera->transform());
+        warning->transform()->SetPosition(MarkerSpot(target.get(), camera));
         co_await NextFrame();
     }
     warning->SetActive(false);

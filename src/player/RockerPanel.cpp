@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sk {
@@ -18,6 +19,12 @@ SK_COMPONENT(RockerPanel, Behaviour) {
 
 void RockerPanel::Start() {
     if (rockerBg) radius = rockerBg->rect().width * 0.5f;
+}
+
+// The ring shows only under a finger: however a touch ended (over a button, a paused level, a
+// weapon that keeps its own hold), no finger down means no ring.
+void RockerPanel::LateUpdate() {
+    if (panel && panel->activeSelf() && Input::touchCount() == 0 && !Input::GetMouseButton(0)) panel->SetActive(false);
 }
 
 void RockerPanel::SetRcokerPanel(bool isTrue) {

@@ -18,6 +18,7 @@ public:
     float radius = 0;           // half the ring's width, from the first frame
 
     void Start() override;
+    void LateUpdate() override;
 
     void SetRcokerPanel(bool isTrue);
     void ShowRocker();

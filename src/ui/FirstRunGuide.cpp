@@ -51,11 +51,17 @@ FirstRunGuide::Step FirstRunGuide::Wanted() const {
 }
 
 void FirstRunGuide::Update() {
-    Show(Wanted());
+    Step wanted = Wanted();
+    // The camera's own flight to the creature showed the look around as well as a drag would.
+    GameManager* gm = GameManager::instance;
+    if (shown_ == Step::Look && wanted != Step::Look && gm && gm->gp == GamePhase::Play) PlayerPrefs::SetInt(LOOK_DONE, 1);
+    Show(wanted);
     clock_ += Time::unscaledDeltaTime();
     if (shown_ == Step::Look) WatchLook();
     else if (shown_ == Step::Throw) WatchThrow();
 }
+
+void FirstRunGuide::LevelWon() { PlayerPrefs::SetInt(LOOK_DONE, 1); }
 
 void FirstRunGuide::Show(Step step) {
     if (step == shown_) return;
@@ -84,9 +90,7 @@ void FirstRunGuide::WatchLook() {
         return;
     }
     // The hand sweeps left and right across the middle of the screen.
-    float scale = CanvasScale();
-    Vector2 centre(Screen::width() * 0.5f / scale, Screen::height() * 0.45f / scale);
-    PlaceHand(centre + Vector2(std::sin(clock_ * 2.4f) * 140.0f, 0));
+    PlaceHand(ToCanvas(Vector2(Screen::width() * 0.5f, SweepHeight())) + Vector2(std::sin(clock_ * 2.4f) * 140.0f, 0));
 }
 
 // Done at the first tap into the room while a creature is found; the hand taps the creature.
@@ -100,16 +104,37 @@ void FirstRunGuide::WatchThrow() {
     Camera* camera = Camera::main();
     if (!gm || !gm->spider || !camera || !hand) return;
     Vector3 s = camera->WorldToScreenPoint(gm->spider->transform()->position());
-    float scale = CanvasScale();
     hand->SetActive(s.z > 0);
     float press = std::fabs(std::sin(clock_ * 4.0f)) * 24.0f;
-    PlaceHand(Vector2(s.x / scale, s.y / scale - 10.0f - press));
+    // Beside the creature, pointing at it from below right: on it, the hand would hide it.
+    PlaceHand(ToCanvas(Vector2(s.x, s.y)) + Vector2(BESIDE, -BESIDE - press));
 }
 
-// Screen pixels per canvas unit; the canvas is looked up once, not every frame.
-float FirstRunGuide::CanvasScale() {
+// The screen height the look hand sweeps at: the middle, or above or below it when a creature
+// in view lies in the middle band.
+float FirstRunGuide::SweepHeight() {
     if (!canvas_) canvas_ = GetComponentInParent<Canvas>();
-    return canvas_ && canvas_->scaleFactor() > 0 ? canvas_->scaleFactor() : 1;
+    const float h = static_cast<float>(Screen::height());
+    const float band = BESIDE * 2 * (canvas_ && canvas_->scaleFactor() > 0 ? canvas_->scaleFactor() : 1);
+    GameManager* gm = GameManager::instance;
+    Camera* camera = Camera::main();
+    float creature = -1e9f;
+    if (gm && camera)
+        for (const Ref<GameObject>& c : gm->spiders)
+            if (c && c->activeInHierarchy()) {
+                Vector3 s = camera->WorldToScreenPoint(c->transform()->position());
+                if (s.z > 0 && s.x >= 0 && s.x <= Screen::width() && s.y >= 0 && s.y <= h) creature = s.y;
+                break;
+            }
+    for (float share : {0.45f, 0.28f, 0.62f})
+        if (std::fabs(h * share - creature) > band) return h * share;
+    return h * 0.45f;
+}
+
+// A screen point where the hand's anchor places it; the canvas is looked up once, not every frame.
+Vector2 FirstRunGuide::ToCanvas(Vector2 screen) {
+    if (!canvas_) canvas_ = GetComponentInParent<Canvas>();
+    return canvas_ ? canvas_->ScreenToCanvasPoint(screen) : screen;
 }
 
 void FirstRunGuide::PlaceHand(Vector2 canvasPoint) {

@@ -9,20 +9,24 @@ class Canvas;
 class GameObject;
 class PlayUI;
 
-// First-run guidance: while the player has never dragged the view, the HUD's tip says "drag to
-// look around" over a swaying hand; once a creature is found and the player has never thrown,
-// it says "tap the creature to throw" with the hand tapping the creature. Each is remembered in
+// First-run guidance: while the player has never looked around (dragged the view, or watched the
+// camera fly to a creature, or won a level), the HUD's tip says "drag to look around" over a
+// swaying hand; once a creature is found and the player has never thrown, it says "tap the
+// creature to throw" with the hand pointing at the creature from beside it (never over one). Each is remembered in
 // the preferences once done. It only shows and reads: the level plays the same with or without.
 class FirstRunGuide : public Behaviour {
 public:
-    static constexpr const char* LOOK_DONE = "guide_look_done";    // int 1 once the player dragged
+    static constexpr const char* LOOK_DONE = "guide_look_done";    // int 1 once the player looked around
     static constexpr const char* THROW_DONE = "guide_throw_done";  // int 1 once the player tapped to throw
     static constexpr float DRAG_DONE_PIXELS = 60;
+    static constexpr float BESIDE = 70;  // canvas units between a creature and the hand
 
     Ref<PlayUI> playUI;
     Ref<GameObject> hand;
 
     void Update() override;
+    // A won level has shown the search whoever did the looking: the look hint is done.
+    static void LevelWon();
 
     enum class Step { None, Look, Throw };
     Step shown() const { return shown_; }
@@ -33,7 +37,8 @@ private:
     void WatchLook();
     void WatchThrow();
     void PlaceHand(Vector2 canvasPoint);
-    float CanvasScale();
+    Vector2 ToCanvas(Vector2 screen);
+    float SweepHeight();
 
     Step shown_ = Step::None;
     float clock_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/ProgressPanel.h"
 
+#include <cmath>
 #include <vector>
 
 #include "data/G.h"
@@ -11,8 +12,8 @@
 #include "platform/core/Reflect.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 
 namespace sk {
 
@@ -43,6 +44,17 @@ std::shared_ptr<Sprite> Icon(const std::string& name) {
 }
 
 Image* FirstImage(Transform* t) { return t ? t->gameObject()->GetComponentInChildren<Image>(true) : nullptr; }
+
+// Unlock signs on neighbouring levels stand closer than their badges are wide: the badges
+// take turns above and below the bar.
+void PlaceBadge(Transform* badge, bool above) {
+    auto* rt = badge ? badge->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    float lift = std::abs(rt->anchoredPosition().y);
+    rt->SetAnchorMin(Vector2(0.5f, above ? 1.0f : 0.0f));
+    rt->SetAnchorMax(Vector2(0.5f, above ? 1.0f : 0.0f));
+    rt->SetAnchoredPosition(Vector2(0, above ? lift : -lift));
+}
 
 GameObject* CopyTemplate(GameObject* original) {
     GameObject* copy = Instantiate(original, original->transform()->parent());
@@ -96,6 +108,7 @@ bool ProgressPanel::Build(int level, const LevelProcessData& seg) {
                           Vector2(static_cast<float>(seg.endLevel - seg.startLevel) * SIGN_PITCH + BOX_PADDING, 0));
 
     int i = seg.startLevel;
+    bool lastBig = false, lastAbove = false;
     while (i <= seg.endLevel) {
         for (const UnlockData* m : marks) {
             if (m->level - 1 != i) continue;
@@ -105,6 +118,10 @@ bool ProgressPanel::Build(int level, const LevelProcessData& seg) {
             Transform* badge = sign->transform()->childCount() > 0 ? sign->transform()->GetChild(0) : nullptr;
             Transform* iconHolder = badge && badge->childCount() > 0 ? badge->GetChild(0) : nullptr;
             if (!iconHolder) return false;
+            bool above = !(lastBig && lastAbove);
+            PlaceBadge(badge, above);
+            lastBig = true;
+            lastAbove = above;
             Image* image = sign->GetComponent<Image>();
             if (image && i < level) {
                 image->sprite = completeBigSprite;
@@ -117,6 +134,7 @@ bool ProgressPanel::Build(int level, const LevelProcessData& seg) {
             ++i;
         }
         if (i > seg.endLevel) break;
+        lastBig = false;
         GameObject* sign = CopyTemplate(levelSign.get());
         if (Image* image = sign->GetComponent<Image>()) {
             if (i < level) image->sprite = completeSprite;

@@ -11,6 +11,7 @@
 #include "platform/services/Haptics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "player/AudioManager.h"
 #include "ui/AccessibilityLook.h"
@@ -20,6 +21,9 @@ namespace sk {
 
 SK_COMPONENT(SettingsUI, Behaviour) {
     r.Field("audioSwitch", &SettingsUI::audioSwitch);
+    r.Field("audioIcon", &SettingsUI::audioIcon);
+    r.Field("audioOnSprite", &SettingsUI::audioOnSprite);
+    r.Field("audioOffSprite", &SettingsUI::audioOffSprite);
     r.Field("hapticsSwitch", &SettingsUI::hapticsSwitch);
     r.Field("audioOn", &SettingsUI::audioOn);
     r.Field("hapticsOn", &SettingsUI::hapticsOn);
@@ -60,6 +64,7 @@ void SettingsUI::Start() {
     int audio = PlayerPrefs::GetInt(G::AUDIO, 1);
     audioOn = audio == 1;
     if (audio != 1 && audioSwitch) audioSwitch->Toggle();
+    ShowAudioIcon();
     int haptics = PlayerPrefs::GetInt(G::HAPTICS, 1);
     hapticsOn = haptics == 1;
     if (haptics != 1 && hapticsSwitch) hapticsSwitch->Toggle();
@@ -127,6 +132,12 @@ void SettingsUI::Hide() { gameObject()->SetActive(false); }
 void SettingsUI::ToggleAudio() {
     audioOn = !audioOn;
     PlayerPrefs::SetInt(G::AUDIO, audioOn ? 1 : 0);
+    ShowAudioIcon();
+}
+
+void SettingsUI::ShowAudioIcon() {
+    const std::shared_ptr<Sprite>& look = audioOn ? audioOnSprite : audioOffSprite;
+    if (audioIcon && look) audioIcon->sprite = look;
 }
 
 void SettingsUI::ToggleHaptics() {

@@ -1,10 +1,14 @@
 #pragma once
 #include "platform/core/Behaviour.h"
+#include <memory>
+
 #include "platform/core/Ref.h"
 
 namespace sk {
 
+class Image;
 class Slider;
+class Sprite;
 class Switch;
 class Text;
 
@@ -12,6 +16,9 @@ class Text;
 class SettingsUI : public Behaviour {
 public:
     Ref<Switch> audioSwitch;
+    Ref<Image> audioIcon;  // the row's speaker, struck through while sound is off
+    std::shared_ptr<Sprite> audioOnSprite;
+    std::shared_ptr<Sprite> audioOffSprite;
     Ref<Switch> hapticsSwitch;
     bool audioOn = false;
     bool hapticsOn = false;
@@ -39,6 +46,7 @@ public:
 private:
     void StartComfortSettings();
     void Changed();  // the interface and the engine follow a changed setting
+    void ShowAudioIcon();
 };
 
 }  // namespace sk

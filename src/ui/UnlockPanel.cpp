@@ -39,6 +39,8 @@ SK_COMPONENT(UnlockPanel, Behaviour) {
     r.Field("adCountText", &UnlockPanel::adCountText);
     r.Field("claimText", &UnlockPanel::claimText);
     r.Field("adBg", &UnlockPanel::adBg);
+    r.Field("modelFrame", &UnlockPanel::modelFrame);
+    r.Field("unlockNameText", &UnlockPanel::unlockNameText);
     r.Method("ShowPanel", &UnlockPanel::ShowPanel);
     r.Method("HidePanel", &UnlockPanel::HidePanel);
     r.Method("Ad", &UnlockPanel::Ad);
@@ -59,6 +61,14 @@ const char* TitleOf(const std::string& typeName) {
     return Messages::NEW_SCENE;
 }
 
+// A record's name in the player's language: the table's entry for the record, else the
+// configuration's display name.
+void ShowName(Text& label, int id) {
+    std::string entry = Concat(Messages::RECORD_NAME, UnlockManager::GetReadyUnlockDataName(id));
+    if (StringTable::Has(entry)) label.SetTextId(entry);
+    else label.SetText(UnlockManager::GetUnlockDataDisplayName(id));
+}
+
 std::shared_ptr<Sprite> WormSprite(const std::string& name) { return Resources::Load<Sprite>("WormSprites/" + name); }
 
 }  // namespace
@@ -73,6 +83,7 @@ void UnlockPanel::Start() {
     unlockData = UnlockManager::GetUnlockDataFromLevel(CurLevel());
     if (!unlockData) return;
     if (unlockTypeNameText) unlockTypeNameText->SetTextId(TitleOf(unlockData->typeName));
+    if (unlockNameText) ShowName(*unlockNameText, unlockData->id);
     SetReadyUnlockImage(UnlockManager::GetUnlockDataSilhouetteName(unlockData->id));
 }
 
@@ -126,6 +137,9 @@ Coroutine UnlockPanel::UnlockCoroutine(float from, float to) {
         if (auto* pop = readyUnlockBgImage->GetComponentInChildren<UIAnimation>(true)) pop->ShowAnimation();
     co_await WaitForSeconds(0.3f);
 
+    // One creature at a time: the model takes the silhouette's place, in its frame.
+    if (readyUnlockBgImage) readyUnlockBgImage->gameObject()->SetActive(false);
+    if (modelFrame) modelFrame->SetActive(true);
     if (modleCamera) modleCamera->SetActive(true);
     if (modleImage) modleImage->SetActive(true);
     if (holder) holder->ShowAnimation();

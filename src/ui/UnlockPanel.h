@@ -24,6 +24,7 @@ public:
     Ref<GameObject> panel;
     Ref<GameObject> modleCamera;  // the model display; its first UIAnimation holds the model
     Ref<GameObject> modleImage;
+    Ref<GameObject> modelFrame;   // the frame the unlocked model shows in, instead of the silhouette
     Ref<GameObject> starBurst;
     Ref<Button> adButton;
     Ref<Button> noThankButton;
@@ -33,6 +34,7 @@ public:
     Ref<Image> doubtImage;
     Ref<Text> progressText;
     Ref<Text> unlockTypeNameText;
+    Ref<Text> unlockNameText;     // the entry's display name, under the title
     Ref<Text> adCountText;
     Ref<Text> claimText;
     std::shared_ptr<Sprite> adBg;

@@ -3,6 +3,8 @@
 
 #include "level/HuntLevelFixture.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/PlayUI.h"
 
@@ -58,6 +60,47 @@ TEST_F(FirstRunGuideTest, DragThenThrowEachShownUntilDoneAndRemembered) {
     EXPECT_EQ(guide->shown(), FirstRunGuide::Step::None);
     EXPECT_FALSE(ui->tipText->gameObject()->activeSelf());
     EXPECT_FALSE(guide->hand->activeSelf());
+}
+
+// The look is done by a drag (above), by the camera's own flight that found the creature, or
+// by a won level; and the throw hint's hand never lies over the creature.
+TEST_F(FirstRunGuideTest, TheCameraFindingTheCreatureCountsAsTheLook) {
+    UseRegion(FloorRegion(1));
+    GameManager* gm = StartSearch();
+    ASSERT_NE(gm, nullptr);
+    auto* guide = GameObject::Find("Canvas")->GetComponentInChildren<FirstRunGuide>(true);
+    Step();
+    ASSERT_EQ(guide->shown(), FirstRunGuide::Step::Look);
+    ASSERT_EQ(gm->spiders.size(), 1u);
+    // No finger: the camera turns to the creature on its own and the hunt begins.
+    for (int i = 0; i < 60 * 30 && gm->gp == GamePhase::Start; ++i) {
+        gm->LookFirstSpider();
+        Step();
+    }
+    ASSERT_EQ(gm->gp, GamePhase::Play);
+    Step();
+    EXPECT_EQ(PlayerPrefs::GetInt(FirstRunGuide::LOOK_DONE, 0), 1);
+
+    ASSERT_EQ(guide->shown(), FirstRunGuide::Step::Throw);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        Vector3 s = camera->WorldToScreenPoint(gm->spiders[0]->transform()->position());
+        Vector3 c[4];
+        guide->hand->GetComponent<RectTransform>()->GetWorldCorners(c);
+        EXPECT_FALSE(s.x > c[0].x && s.x < c[2].x && s.y > c[0].y && s.y < c[2].y)
+            << "the hand covers the creature at " << s.x << ", " << s.y;
+    }
+}
+
+TEST_F(FirstRunGuideTest, AWonLevelCountsAsTheLook) {
+    UseRegion(FloorRegion(1));
+    GameManager* gm = StartSearch();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(PlayerPrefs::GetInt(FirstRunGuide::LOOK_DONE, 0), 0);
+    gm->Victory();
+    EXPECT_EQ(PlayerPrefs::GetInt(FirstRunGuide::LOOK_DONE, 0), 1);
 }
 
 TEST_F(FirstRunGuideTest, APlayerWhoHasDoneBothSeesNoHint) {

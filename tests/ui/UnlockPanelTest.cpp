@@ -46,6 +46,11 @@ TEST_F(UnlockPanelTest, AFullBarUnlocksAndShowsTheModelAfterTheBurst) {
     StepSeconds(0.1f);
     EXPECT_TRUE(panel->modleImage->activeSelf());
     EXPECT_TRUE(GameManager::instance->modleCamera->activeSelf());
+    // One creature shows: the model in its frame, the silhouette gone; the entry is named.
+    EXPECT_FALSE(panel->readyUnlockBgImage->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(panel->modelFrame->activeSelf());
+    EXPECT_EQ(panel->unlockNameText->text, UnlockManager::GetUnlockDataDisplayName(101));
+    EXPECT_FALSE(panel->unlockNameText->text.empty());
     EXPECT_TRUE(Shown(panel->comtinueButton.get()));
     EXPECT_FALSE(Shown(panel->adButton.get()));
     EXPECT_FALSE(Shown(panel->adCountText.get()));

@@ -342,12 +342,19 @@ def hand_controller():
                    {"name": "Press", "clip": "Press", "loop": False, "transitions": back}]})
 
 # ---- configuration and scene ----
+# What the player reads for each weapon (the names above are template names).
+DISPLAY = {"Darts": "Darts", "RemoteBomb": "Remote bomb", "Flamethrower": "Flamethrower", "Pistol": "Pistol",
+           "Kunai": "Kunai", "Revolver": "Revolver", "Crossbow": "Crossbow", "RocketLauncher": "Rocket launcher"}
+
+def display_name(n):
+    return "Epic " + DISPLAY[n[:-4]].lower() if n.endswith("Epic") else DISPLAY[n]
+
 def records():
     names = WEAPONS + [n + "Epic" for n in WEAPONS]
     out = []
     for i, n in enumerate(names):
         low = n.lower()
-        out.append({"id": i + 1, "name": n, "iconName": "icon_" + low,
+        out.append({"id": i + 1, "name": n, "displayName": display_name(n), "iconName": "icon_" + low,
                     "silhouetteName": ["silhouette_%s_back" % low, "silhouette_%s_fill" % low],
                     "isSenior": 1 if i >= len(WEAPONS) else 0})
     return names, out

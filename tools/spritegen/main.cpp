@@ -224,6 +224,13 @@ void Speaker(Canvas& c) {
     c.Fill(Subtract(Ring(66, 62, 34, 6), Polygon({{66, 10}, {66, 114}, {10, 114}, {10, 10}})), kWhite);
 }
 
+// The speaker without its waves and struck through: sound off, told by shape as well as colour.
+void SpeakerOff(Canvas& c) {
+    c.Fill(Union(RoundBox(38, 62, 10, 12, 2), Polygon({{44, 50}, {66, 32}, {66, 92}, {44, 74}})), kWhite);
+    c.Fill(Segment(76, 48, 102, 76, 7), kWhite);
+    c.Fill(Segment(102, 48, 76, 76, 7), kWhite);
+}
+
 void Vibrate(Canvas& c) {
     c.Fill(Subtract(RoundBox(64, 62, 18, 30, 6), RoundBox(64, 60, 12, 20, 2)), kWhite);
     c.Fill(Segment(34, 48, 34, 76, 5), kWhite);
@@ -310,6 +317,20 @@ Canvas Warning() {
     c.Fill(tri, Vertical(Hex(0xFFD166), Hex(0xF3A712), 8, 84));
     c.Fill(Segment(48, 34, 48, 60, 10), kInk);
     c.Fill(Circle(48, 72, 6), kInk);
+    return c;
+}
+
+// The ring round a creature about to attack: white with a dark rim, tinted by the game, so its
+// pulsing size tells the warning without the colour.
+Canvas WarningRing() {
+    Canvas c(128, 128);
+    c.Fill(Ring(64, 64, 54, 9), Hex(0x15171F, 0.6f));
+    c.Fill(Ring(64, 64, 54, 6), kWhite);
+    for (int i = 0; i < 4; ++i) {
+        float a = i * 1.5707963f;
+        float x = 64 + std::cos(a) * 54, y = 64 + std::sin(a) * 54;
+        c.Fill(Circle(x, y, 9), kWhite);
+    }
     return c;
 }
 
@@ -668,6 +689,7 @@ int main(int argc, char** argv) {
     items.push_back({"icon_shop", Badge(0xFFC15A, 0xF28A12, Cart)});
     items.push_back({"icon_manual", Badge(0xB38BFF, 0x7B4BC9, Book)});
     items.push_back({"icon_audio", Badge(0x69B7FF, 0x2B74E0, Speaker)});
+    items.push_back({"icon_audio_off", Badge(0x9AA5B8, 0x5D6880, SpeakerOff)});
     items.push_back({"icon_haptics", Badge(0xFF9EC7, 0xE0508D, Vibrate)});
     items.push_back({"icon_play", Badge(0x6BE38F, 0x23A455, Play)});
     items.push_back({"icon_close", Badge(0xFF7D7D, 0xDB3B3B, Cross)});
@@ -682,6 +704,7 @@ int main(int argc, char** argv) {
     items.push_back({"switch_off", Switch(false)});
     items.push_back({"arrow", Arrow()});
     items.push_back({"warning", Warning()});
+    items.push_back({"warning_ring", WarningRing()});
     items.push_back({"crosshair", Crosshair()});
     items.push_back({"panel", Panel(0x3A3F58, 0x22263A)});
     items.push_back({"panel_light", Panel(0xFFFFFF, 0xE6E9F0)});

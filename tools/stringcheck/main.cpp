@@ -24,7 +24,8 @@ using sk::StringTable;
 namespace {
 
 // Entries that read the same in every language: a number, a weapon's name.
-const std::set<std::string> kSameAsEnglish = {"unlock.progress", "shopscene.darts"};
+const std::set<std::string> kSameAsEnglish = {"unlock.progress", "shopscene.darts", "name.Darts", "name.Kunai",
+                                              "name.Revolver"};
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -33,11 +34,15 @@ std::string ReadAll(const fs::path& file) {
     return s.str();
 }
 
-// Every "textId" a document's labels name.
+// Every "textId" a document's labels name, and the names of the configuration's records that
+// the player reads (those with a display name).
 void CollectIds(const nlohmann::json& j, std::set<std::string>& out) {
     if (j.is_object()) {
         if (auto it = j.find("textId"); it != j.end() && it->is_string() && !it->get<std::string>().empty())
             out.insert(it->get<std::string>());
+        auto name = j.find("name"), shown = j.find("displayName");
+        if (name != j.end() && name->is_string() && shown != j.end() && shown->is_string())
+            out.insert(sk::Messages::RECORD_NAME + name->get<std::string>());
         for (const auto& [key, value] : j.items()) CollectIds(value, out);
     } else if (j.is_array()) {
         for (const auto& value : j) CollectIds(value, out);

@@ -59,13 +59,13 @@ def pause_button():
 def pause_panel():
     return obj("PausePanel", [full(), {"type":"PausePanel","panel":C+"PausePanel/Screen"}], [
         obj("Screen", [full(), img(color=[0,0,0,0.65])], [
-            obj("Box", [rt((0.5,0.5), (0,0), (560,460)), img("panel.png"), POP], [
-                obj("Title", [rt((0.5,1), (0,-80), (520,90)), text("Paused", 60, "#ffffff")]),
-                obj("Hint", [rt((0.5,0.5), (0,30), (500,70)), text("The creatures wait for you.", 32, "#d9dde4")]),
-                obj("ResumeButton", [rt((0.5,0), (0,90), (360,130)), img("button_green.png"),
+            obj("Box", [rt((0.5,0.5), (0,0), (660,500)), img("panel.png"), POP], [
+                obj("Title", [rt((0.5,1), (0,-100), (520,90)), text("Paused", 60, "#ffffff")]),
+                obj("Hint", [rt((0.5,0.5), (0,30), (540,70)), text("The creatures wait for you.", 32, "#d9dde4")]),
+                obj("ResumeButton", [rt((0.5,0), (0,125), (380,130)), img("button_green.png"),
                     button([(C+"PausePanel","PausePanel","Resume")])], [
                     obj("Icon", [rt((0,0.5), (64,6), (80,80)), img("icon_play.png", raycast=False)]),
-                    obj("Label", [rt((0.5,0.5), (40,6), (220,80)), text("Resume", 48)]),
+                    obj("Label", [rt((0.5,0.5), (46,6), (250,80)), text("Resume", 48)]),
                 ]),
             ]),
         ], active=False),
@@ -91,7 +91,7 @@ def slider_row(name, y, label_text):
 def small_switch_row(name, y, label_text, toggle):
     path = C+"SettingsPanel/Box/"+name+"/Switch"
     return obj(name, [rt((0.5,0.5), (0,y), (540,64))], [
-        obj("Label", [rt((0,0.5), (170,0), (290,60)), text(label_text, 32)]),
+        obj("Label", [rt((0,0.5), (170,0), (320,60)), text(label_text, 32)]),
         obj("Switch", [rt((1,0.5), (-80,0), (120,60)), img("switch_on.png"),
             {"type":"Switch","spOn":S+"switch_on","spOff":S+"switch_off"},
             button([(path,"Switch","Toggle"), (C+"SettingsPanel","SettingsUI",toggle)])]),
@@ -120,21 +120,22 @@ def settings_panel():
     box = C+"SettingsPanel/Box/"
     return fullscreen_dim("SettingsPanel", [{"type":"SettingsUI",
         "audioSwitch":box+"Audio/Switch", "hapticsSwitch":box+"Haptics/Switch",
+        "audioIcon":box+"Audio/Icon", "audioOnSprite":S+"icon_audio", "audioOffSprite":S+"icon_audio_off",
         "sfxSlider":box+"SoundEffects/Slider", "musicSlider":box+"Music/Slider",
         "hapticStrengthText":box+"HapticStrength/Button/Label",
         "reducedMotionSwitch":box+"ReducedMotion/Switch", "largeTextSwitch":box+"LargerText/Switch",
         "colorBlindSwitch":box+"ColorBlind/Switch"}], [
-        obj("Box", [rt((0.5,0.5), (0,0), (620,820)), img("panel.png"), POP], [
-            obj("Title", [rt((0.5,1), (0,-70), (500,80)), text("Settings", 50)]),
-            compact_switch_row("Audio", 220, "icon_audio.png", "ToggleAudio"),
-            compact_switch_row("Haptics", 140, "icon_haptics.png", "ToggleHaptics"),
-            slider_row("SoundEffects", 66, "Effects"),
-            slider_row("Music", 0, "Music"),
-            haptic_strength_row(-66),
-            small_switch_row("ReducedMotion", -132, "Reduced motion", "ToggleReducedMotion"),
-            small_switch_row("LargerText", -198, "Larger text", "ToggleLargeText"),
-            small_switch_row("ColorBlind", -264, "Colour-blind", "ToggleColorBlind"),
-            language_row(-330),
+        obj("Box", [rt((0.5,0.5), (0,0), (700,900)), {"type":"Image","sprite":S+"panel","imageType":"Sliced"}, POP], [
+            obj("Title", [rt((0.5,1), (0,-150), (500,80)), text("Settings", 50)]),
+            compact_switch_row("Audio", 190, "icon_audio.png", "ToggleAudio"),
+            compact_switch_row("Haptics", 110, "icon_haptics.png", "ToggleHaptics"),
+            slider_row("SoundEffects", 36, "Effects"),
+            slider_row("Music", -30, "Music"),
+            haptic_strength_row(-96),
+            small_switch_row("ReducedMotion", -162, "Reduced motion", "ToggleReducedMotion"),
+            small_switch_row("LargerText", -228, "Larger text", "ToggleLargeText"),
+            small_switch_row("ColorBlind", -294, "Colour-blind", "ToggleColorBlind"),
+            language_row(-360),
             obj("CloseButton", [rt((1,1), (-30,-30), (88,88)), img("icon_close.png"),
                 button([(C+"SettingsPanel","SettingsUI","Hide")])]),
         ]),
@@ -169,6 +170,12 @@ shop_btn = obj("ShopButton", [rt((0,0), (110,320), (120,120)), img("icon_shop.pn
 manual_btn = obj("ManualButton", [rt((1,0), (-110,320), (120,120)), img("icon_manual.png"),
     button([("Canvas","PlayUI","ShowManualPanel")])], active=False)
 next_btn = obj("NextButton", [rt((0.5,0), (0,180), (300,120)), img("button_blue.png"), button([])], [label("NEXT", 48)], active=False)
+# The warning before a loss: a ring round the creature and its seconds left (placed by the code).
+attack_warning = obj("AttackWarning", [full(), {"type":"AttackWarning",
+        "ring":C+"AttackWarning/Ring", "countdown":C+"AttackWarning/Countdown"}], [
+    obj("Ring", [rt((0,0), (0,0), (170,170)), img("warning_ring.png", raycast=False)], active=False),
+    obj("Countdown", [rt((0,0), (0,0), (110,80)), text("10", 56, "#ffffff")], active=False),
+])
 excl = obj("Exclamatory", [rt((0.5,0.5), (0,200), (96,96)), img("warning.png", raycast=False)], active=False)
 
 rocker = obj("Rocker", [full(), {"type":"RockerPanel","panel":C+"Rocker/Panel","rocker":C+"Rocker/Panel/Bg/Knob","rockerBg":C+"Rocker/Panel/Bg"}], [
@@ -186,32 +193,32 @@ indicator = obj("Indicator", [rt((0,0), (360,640), (110,110)), img("toast.png", 
 ], active=False)
 
 victory = obj("Victory", [rt((0.5,0.5), (0,40), (600,720)), img("panel.png"), POP], [
-    obj("Title", [rt((0.5,1), (0,-80), (560,90)), text("VICTORY!", 68, "#ffe066")]),
-    obj("Stars", [rt((0.5,1), (0,-200), (420,120))], [
+    obj("Title", [rt((0.5,1), (0,-115), (560,100)), text("VICTORY!", 68, "#ffe066")]),
+    obj("Stars", [rt((0.5,1), (0,-235), (420,120))], [
         obj("Star1", [rt((0,0.5), (60,-10), (110,110)), img("star.png", raycast=False)]),
         obj("Star2", [rt((0.5,0.5), (0,10), (130,130)), img("star.png", raycast=False)]),
         obj("Star3", [rt((1,0.5), (-60,-10), (110,110)), img("star.png", raycast=False)]),
     ]),
-    obj("Reward", [rt((0.5,0.5), (0,10), (400,90))], [
+    obj("Reward", [rt((0.5,0.5), (0,20), (400,100))], [
         obj("Coin", [rt((0,0.5), (80,0), (80,80)), img("coin.png", raycast=False)]),
-        obj("MoneyText", [rt((0.5,0.5), (40,0), (240,80)), text("0", 64, "#ffe27a")]),
+        obj("MoneyText", [rt((0.5,0.5), (40,0), (240,96)), text("0", 64, "#ffe27a")]),
     ]),
-    obj("AdButton", [rt((0.5,0), (0,230), (440,140)), img("button_orange.png"),
+    obj("AdButton", [rt((0.5,0), (0,265), (440,140)), img("button_orange.png"),
         button([(C+"SettlementPanel","SettlementPanel","AdButtonMoney")])], [
         obj("Icon", [rt((0,0.5), (70,6), (84,84)), img("icon_video.png", raycast=False)]),
         obj("AdMoneyText", [rt((0.5,0.5), (40,6), (260,80)), text("0", 52, "#ffffff")]),
     ]),
-    obj("CollectButton", [rt((0.5,0), (0,90), (300,110)), img("button_green.png"),
+    obj("CollectButton", [rt((0.5,0), (0,125), (300,110)), img("button_green.png"),
         button([(C+"SettlementPanel","SettlementPanel","AddMoney"), (C+"SettlementPanel","SettlementPanel","HideVictoryPanel"),
                 (C+"UnlockPanel","UnlockPanel","ShowPanel")])],
         [label("Collect", 44)]),
 ])
 
-fail = obj("Fail", [rt((0.5,0.5), (0,40), (600,560)), img("panel.png"), {"type":"ResultUI",
+fail = obj("Fail", [rt((0.5,0.5), (0,40), (640,580)), img("panel.png"), {"type":"ResultUI",
         "retryButton":C+"SettlementPanel/Fail/RetryButton"}, POP], [
-    obj("Title", [rt((0.5,1), (0,-90), (560,90)), text("IT GOT YOU!", 64, "#ff7d7d")]),
+    obj("Title", [rt((0.5,1), (0,-110), (560,100)), text("IT GOT YOU!", 64, "#ff7d7d")]),
     obj("Hint", [rt((0.5,0.5), (0,30), (520,70)), text("Find it faster next time", 34, "#d9dde4")]),
-    obj("RetryButton", [rt((0.5,0), (0,100), (340,130)), img("button_blue.png"),
+    obj("RetryButton", [rt((0.5,0), (0,130), (340,130)), img("button_blue.png"),
         button([(C+"SettlementPanel/Fail","ResultUI","Retry")])], [
         obj("Icon", [rt((0,0.5), (60,6), (80,80)), img("icon_retry.png", raycast=False)]),
         obj("Label", [rt((0.5,0.5), (40,6), (200,80)), text("Retry", 48)]),
@@ -227,15 +234,15 @@ settlement = fullscreen_dim("SettlementPanel", [{"type":"SettlementPanel",
 
 reward = obj("RewardPanel", [full(), {"type":"RewardPanel","panel":C+"RewardPanel/Panel"}], [
     obj("Panel", [full(), img(color=[0,0,0,0.55])], [
-        obj("Box", [rt((0.5,0.5), (0,-120), (600,520)), img("panel.png"), POP], [
-            obj("Title", [rt((0.5,1), (0,-80), (560,90)), text("Special Level", 60, "#ffe066")]),
-            obj("Hint", [rt((0.5,0.5), (0,40), (540,110)), text("Watch a video to play it\nwith a special weapon!", 34, "#ffffff")]),
-            obj("AdButton", [rt((0.5,0), (0,130), (400,130)), img("button_orange.png"),
+        obj("Box", [rt((0.5,0.5), (0,-120), (640,600)), img("panel.png"), POP], [
+            obj("Title", [rt((0.5,1), (0,-105), (560,90)), text("Special Level", 60, "#ffe066")]),
+            obj("Hint", [rt((0.5,0.5), (0,60), (540,110)), text("Watch a video to play it\nwith a special weapon!", 34, "#ffffff")]),
+            obj("AdButton", [rt((0.5,0), (0,225), (400,130)), img("button_orange.png"),
                 button([(C+"RewardPanel","RewardPanel","Ad")])], [
                 obj("Icon", [rt((0,0.5), (70,6), (80,80)), img("icon_video.png", raycast=False)]),
                 obj("Label", [rt((0.5,0.5), (40,6), (240,80)), text("Play", 50)]),
             ]),
-            obj("DeclineButton", [rt((0.5,0), (0,40), (300,80)), {"type":"Image","color":[0,0,0,0]},
+            obj("DeclineButton", [rt((0.5,0), (0,105), (300,80)), {"type":"Image","color":[0,0,0,0]},
                 button([(C+"RewardPanel","RewardPanel","Decline")])], [label("No, thanks", 36, "#d9dde4")]),
         ]),
         obj("ModelView", [rt((0.5,1), (0,-170), (340,340)),
@@ -336,23 +343,24 @@ def shop_panel():
             obj("Box", [rt((0.5,0.5), (0,-10), (660,1120)), sheet(), POP], [
                 obj("Title", [rt((0.5,1), (0,-60), (560,80)), text("Weapon Shop", 54, "#ffe066")]),
                 close_button(root, "ShopPanel", "HidePanel"),
-                model_view("ModelView", (0,-250), 300),
-                obj("Tabs", [rt((0.5,1), (0,-455), (540,90))], [
+                model_view("ModelView", (0,-230), 260),
+                obj("Tabs", [rt((0.5,1), (0,-420), (540,90))], [
                     tab("NormalTab", -130, "Weapons", 0),
                     tab("EpicTab", 130, "Epic", 1),
                 ]),
-                box_mask(box, [("Box0","ItemShop"), ("Box1","ItemShop")], -155),
-                page_signs("Signs0", -385), page_signs("Signs1", -385, active=False),
-                obj("BuyButton", [rt((0.5,0), (-150,80), (290,120)), img("button_green.png"),
+                box_mask(box, [("Box0","ItemShop"), ("Box1","ItemShop")], -125),
+                page_signs("Signs0", -350), page_signs("Signs1", -350, active=False),
+                # The captions sit inside the buttons: above them they met the page dots.
+                obj("BuyButton", [rt((0.5,0), (-150,110), (290,140)), img("button_green.png"),
                     button([(root,"ShopPanel","UnlockNormalArms")])], [
-                    obj("Caption", [rt((0.5,1), (0,22), (260,36)), text("Random weapon", 26)]),
-                    obj("Coin", [rt((0,0.5), (60,4), (56,56)), img("coin.png", raycast=False)]),
-                    obj("Price", [rt((0.5,0.5), (24,4), (180,56)), text("900", 46, "#ffe27a")]),
+                    obj("Caption", [rt((0.5,1), (0,-26), (270,40)), text("Random weapon", 26)]),
+                    obj("Coin", [rt((0,0.5), (60,-14), (56,56)), img("coin.png", raycast=False)]),
+                    obj("Price", [rt((0.5,0.5), (24,-14), (180,70)), text("900", 46, "#ffe27a")]),
                 ]),
-                obj("AdCoinsButton", [rt((0.5,0), (150,80), (290,120)), img("button_orange.png"), {"type":"Button"}], [
-                    obj("Caption", [rt((0.5,1), (0,22), (260,36)), text("Free coins", 26)]),
-                    obj("Icon", [rt((0,0.5), (56,4), (60,60)), img("icon_video.png", raycast=False)]),
-                    obj("Gain", [rt((0.5,0.5), (24,4), (180,56)), text("200", 46)]),
+                obj("AdCoinsButton", [rt((0.5,0), (150,110), (290,140)), img("button_orange.png"), {"type":"Button"}], [
+                    obj("Caption", [rt((0.5,1), (0,-26), (270,40)), text("Free coins", 26)]),
+                    obj("Icon", [rt((0,0.5), (56,-14), (60,60)), img("icon_video.png", raycast=False)]),
+                    obj("Gain", [rt((0.5,0.5), (24,-14), (180,70)), text("200", 46)]),
                 ]),
             ]),
         ], active=False),
@@ -383,21 +391,24 @@ def unlock_panel():
             "modleImage":box+"/ModelView", "starBurst":box+"/StarBurst",
             "adButton":box+"/AdButton", "noThankButton":box+"/NoThanksButton", "comtinueButton":box+"/ContinueButton",
             "readyUnlockBgImage":sil, "readyUnlockImage":sil+"/Fill", "doubtImage":sil+"/Doubt",
-            "progressText":box+"/Progress", "unlockTypeNameText":box+"/Title",
+            "progressText":box+"/Progress", "unlockTypeNameText":box+"/Title", "unlockNameText":box+"/Name",
+            "modelFrame":box+"/ModelFrame",
             "adCountText":box+"/AdButton/Count", "claimText":box+"/AdButton/Claim"}], [
         obj("Panel", [full(), img(color=[0,0,0,0.7])], [
             obj("Box", [rt((0.5,0.5), (0,0), (640,900)), sheet(), POP], [
-                obj("Title", [rt((0.5,1), (0,-70), (560,90)), text("New BUG!", 60, "#ffe066")]),
-                obj("StarBurst", [rt((0.5,1), (0,-330), (520,520)), img("star_burst.png", raycast=False),
+                obj("Title", [rt((0.5,1), (0,-80), (560,90)), text("New BUG!", 60, "#ffe066")]),
+                obj("Name", [rt((0.5,1), (0,-150), (560,60)), text("", 40, "#ffffff")]),
+                obj("StarBurst", [rt((0.5,1), (0,-350), (520,520)), img("star_burst.png", raycast=False),
                     {"type":"UIAnimation","animationType":"LocalRotation","initialV3":[0,0,0],"targetV3":[0,0,360],
                      "animationMoveType":"Loop","animationCurveShow":{"keys":[[0,0,0,0],[6,1,0,0]]}}], active=False),
-                obj("Silhouette", [rt((0.5,1), (0,-330), (340,340)), img(raycast=False), dict(POP, enable=False)], [
+                obj("Silhouette", [rt((0.5,1), (0,-350), (320,320)), img(raycast=False), dict(POP, enable=False)], [
                     obj("Fill", [full(), {"type":"Image","raycastTarget":False,"imageType":"Filled",
                                           "fillMethod":"Vertical","fillOrigin":0,"fillAmount":0}]),
                     obj("Doubt", [rt((0.5,0.5), (0,0), (96,128)), img("doubt.png", raycast=False)]),
                 ]),
-                model_view("ModelView", (0,-330), 340, active=False),
-                obj("Progress", [rt((0.5,1), (0,-540), (300,70)), text("0%", 52)]),
+                obj("ModelFrame", [rt((0.5,1), (0,-350), (350,350)), img("slot_unlocked.png", raycast=False)], active=False),
+                model_view("ModelView", (0,-350), 320, active=False),
+                obj("Progress", [rt((0.5,1), (0,-560), (300,80)), text("0%", 52)]),
                 obj("AdButton", [rt((0.5,0), (0,190), (400,130)), img("button_orange.png"),
                     button([(root,"UnlockPanel","Ad")])], [
                     obj("Icon", [rt((0,0.5), (60,6), (80,80)), img("icon_video.png", raycast=False)]),
@@ -430,8 +441,8 @@ def progress_panel():
                                "childForceExpandWidth":False,"childForceExpandHeight":False}], [
                     obj("LevelSign", [rt((0.5,0.5), (0,0), (26,26)), img("sign_todo.png", raycast=False)], active=False),
                     obj("LevelBigSign", [rt((0.5,0.5), (0,0), (34,34)), img("sign_big_todo.png", raycast=False)], [
-                        obj("Badge", [rt((0.5,1), (0,40), (54,54)), img("sign_big_todo.png", raycast=False)], [
-                            obj("Icon", [rt((0.5,0.5), (0,0), (44,44)), img(raycast=False)]),
+                        obj("Badge", [rt((0.5,1), (0,50), (62,62)), img("sign_big_todo.png", raycast=False)], [
+                            obj("Icon", [rt((0.5,0.5), (0,0), (50,50)), img(raycast=False)]),
                         ]),
                     ], active=False),
                 ]),
@@ -487,21 +498,21 @@ def debug_panel():
                     small_button("Plus", (250,-40), "+", call("AddCameraMoveSpeed")),
                 ]),
                 row("View", -520, [
-                    obj("Caption", [rt((0.5,0.5), (-180,0), (200,60)), text("Field of view", 30)]),
+                    obj("Caption", [rt((0.5,0.5), (-180,0), (240,60)), text("Field of view", 30)]),
                     small_button("Minus", (20,0), "-", call("ReduceCameraView")),
                     obj("Value", [rt((0.5,0.5), (130,0), (110,60)), text("80", 36)]),
                     small_button("Plus", (240,0), "+", call("AddCameraView")),
                 ]),
                 row("PCSpeed", -620, [
-                    obj("Caption", [rt((0.5,0.5), (-180,0), (200,60)), text("Keyboard speed", 30)]),
+                    obj("Caption", [rt((0.5,0.5), (-180,0), (240,60)), text("Keyboard speed", 24)]),
                     small_button("Minus", (20,0), "-", call("ReduceCameraPCSpeed")),
                     obj("Value", [rt((0.5,0.5), (130,0), (110,60)), text("4", 36)]),
                     small_button("Plus", (240,0), "+", call("AddCameraPCSpeed")),
                 ]),
                 row("Controls", -730, [
-                    small_button("Rocker", (-200,0), "Rocker", call("Rocker"), (180,80)),
-                    small_button("Click", (0,0), "Click", call("Click"), (180,80)),
-                    small_button("NoFollow", (200,0), "No follow", call("CameraNoMove"), (180,80)),
+                    small_button("Rocker", (-200,0), "Rocker", call("Rocker"), (190,80)),
+                    small_button("Click", (0,0), "Click", call("Click"), (190,80)),
+                    small_button("NoFollow", (200,0), "No follow", call("CameraNoMove"), (190,80)),
                 ]),
                 row("Arms", -840, [small_button("Arm%d" % n, (-225 + 150 * i,0), "Arm %d" % n,
                                                 call("ChangeArms", intArg=n), (130,80))
@@ -536,7 +547,8 @@ toast = obj("Toast", [rt((0.5,0.5), (0,-380), (620,90)), img("toast.png", raycas
 ], active=False)
 
 canvas = obj("Canvas", [full(),
-    {"type":"Canvas","referenceResolution":[720,1280],"matchWidthOrHeight":0.5,"expand":True,"sortingOrder":0},
+    {"type":"Canvas","referenceResolution":[720,1280],"matchWidthOrHeight":0.5,"expand":True,"sortingOrder":0,
+     "safeArea":True},
     {"type":"PlayUI",
      "tipText":C+"TipText","coinText":C+"TopBar/CoinBox/CoinText","levelText":C+"TopBar/LevelText",
      "moneyIcon":C+"TopBar/CoinBox/CoinIcon","exclamatoryImage":C+"Exclamatory",
@@ -545,7 +557,7 @@ canvas = obj("Canvas", [full(),
      "manualPanel":C+"ManualPanel","shopPanel":C+"ShopPanel","unlockPanel":C+"UnlockPanel",
      "progressPanel":C+"ProgressPanel","coinTextAnim":C+"TopBar/CoinBox/CoinText","GM":C+"DebugPanel"},
     {"type":"LevelActions"}, {"type":"AccessibilityLook"}],
-    [{"prefab":"Prefabs/HuntHud"}, top, tip, progress, start, shop_btn, manual_btn, next_btn, excl,
+    [{"prefab":"Prefabs/HuntHud"}, attack_warning, top, tip, progress, start, shop_btn, manual_btn, next_btn, excl,
      first_run_guide(), pause_button(),
      reward, settlement, unlock, settings, shop, manual, pause_panel(), debug, toast])
 

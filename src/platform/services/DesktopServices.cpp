@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
+#include "platform/input/Screen.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -40,6 +41,9 @@ Text* AddLabel(GameObject* parent, const char* name, Vector2 pos, Vector2 size, 
 
 constexpr int kCountdownDigitSize = 120;
 constexpr int kClosingLineSize = 52;
+constexpr float kBannerHeight = 100;  // canvas units of the overlay
+constexpr float kMatch = 0.5f;
+const Vector2 kReference{720, 1280};
 
 // Ticks the simulator's clock and draws what it shows: a full-screen advertisement with its
 // countdown and close button, and the banner at the bottom. Main thread only.
@@ -57,6 +61,8 @@ public:
         if (!sim || !draw) return;
         AdShowing showing = sim->showing();
         bool banner = sim->bannerVisible();
+        // Interfaces that lay out in the safe area keep clear of the banner's band.
+        Screen::SetBannerHeight(banner ? kBannerHeight * BannerScale() : 0);
         if (!root_ && !showing.active && !banner) return;
         if (!root_) Build(sim);
         fullscreen_->SetActive(showing.active);
@@ -73,13 +79,19 @@ public:
     }
 
 private:
+    // The overlay canvas's scale, worked out as its Canvas does, so the band is known before
+    // the banner is first laid out.
+    static float BannerScale() {
+        return Canvas::ScaleFor(kReference, kMatch, Screen::width(), Screen::height());
+    }
+
     void Build(const std::shared_ptr<AdSimulator>& sim) {
         GameObject* root = GameObject::Create("AdOverlay");
         DontDestroyOnLoad(root);
         AddRect(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
         auto* canvas = root->AddComponent<Canvas>();
         canvas->sortingOrder = 1000;  // above every game canvas
-        canvas->matchWidthOrHeight = 0.5f;
+        canvas->matchWidthOrHeight = kMatch;
 
         GameObject* full = GameObject::Create("AdFullscreen", root->transform());
         AddRect(full, {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -97,7 +109,7 @@ private:
         closeLabel_->color = Color(0.1f, 0.1f, 0.15f, 1);
 
         GameObject* banner = GameObject::Create("AdBanner", root->transform());
-        AddRect(banner, {0, 0}, {1, 0}, {0, 50}, {0, 100});
+        AddRect(banner, {0, 0}, {1, 0}, {0, kBannerHeight / 2}, {0, kBannerHeight});
         banner->AddComponent<Image>()->color = Color(0.98f, 0.96f, 0.85f, 1);
         banner->AddComponent<Button>()->onClick.AddListener([weak] {
             if (auto s = weak.lock()) s->ClickBanner();
@@ -136,6 +148,7 @@ void DesktopServices::Install(const DesktopServicesOptions& options) {
 
 void DesktopServices::Uninstall() {
     Engine::RemoveSystem(&gOverlay);
+    Screen::SetBannerHeight(0);
     gOverlay.simulator.reset();
     Advertising::SetNetwork(nullptr);
     gSimulator.reset();

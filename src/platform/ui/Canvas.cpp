@@ -15,6 +15,7 @@ SK_COMPONENT(Canvas, Behaviour) {
     r.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     r.Field("expand", &Canvas::expand);
     r.Field("sortingOrder", &Canvas::sortingOrder);
+    r.Field("safeArea", &Canvas::safeArea);
 }
 
 namespace {
@@ -66,19 +67,31 @@ float Canvas::ScaleFor(Vector2 reference, float match, int width, int height) {
 void Canvas::FitToScreen(int width, int height) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    float s = ScaleFor(referenceResolution, matchWidthOrHeight, width, height);
-    if (expand && referenceResolution.x > 0 && referenceResolution.y > 0 && width > 0 && height > 0)
-        s = std::min(width / referenceResolution.x, height / referenceResolution.y);
+    Rect area = safeArea ? Screen::SafeArea(width, height)
+                         : Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+    int w = static_cast<int>(std::lround(area.width)), h = static_cast<int>(std::lround(area.height));
+    float s = ScaleFor(referenceResolution, matchWidthOrHeight, w, h);
+    if (expand && referenceResolution.x > 0 && referenceResolution.y > 0 && w > 0 && h > 0)
+        s = std::min(area.width / referenceResolution.x, area.height / referenceResolution.y);
     scaleFactor_ = s;
-    Vector2 size(width / s, height / s);
+    Vector2 size(area.width / s, area.height / s);
     if (rt->anchorMin() != Vector2::zero) rt->SetAnchorMin(Vector2::zero);
     if (rt->anchorMax() != Vector2::zero) rt->SetAnchorMax(Vector2::zero);
     if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
     if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
     Transform* t = transform();
-    Vector3 centre(width * 0.5f, height * 0.5f, 0);
+    Vector2 mid = area.center();
+    Vector3 centre(mid.x, mid.y, 0);
     if (t->localScale() != Vector3(s, s, s)) t->SetLocalScale({s, s, s});
     if (t->position() != centre) rt->SetPosition(centre);
+}
+
+Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const {
+    RectTransform* rt = rectTransform();
+    float s = scaleFactor_ > 0 ? scaleFactor_ : 1;
+    Vector3 c = transform()->position();
+    Vector2 size = rt ? rt->sizeDelta() : Vector2::zero;
+    return Vector2((screen.x - c.x) / s + size.x * 0.5f, (screen.y - c.y) / s + size.y * 0.5f);
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {

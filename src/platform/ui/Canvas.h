@@ -26,6 +26,9 @@ public:
     // Multiplies the font size of every text under this root canvas at layout and draw time, so
     // text made or shown later follows it and no stored size is ever scaled twice.
     float textScale = 1;
+    // Lays out in the screen's safe area (Screen::SafeArea: minus the platform's insets and the
+    // banner) instead of the whole screen; the scale then fits the reference to that area.
+    bool safeArea = false;
 
     void Awake() override;
     void OnEnable() override;
@@ -39,6 +42,9 @@ public:
 
     // Fits the canvas to a screen of this size (the interface system calls it every frame).
     void FitToScreen(int width, int height);
+    // A screen point in canvas units from the canvas rectangle's bottom-left corner (where
+    // children anchored at (0, 0) place themselves).
+    Vector2 ScreenToCanvasPoint(Vector2 screen) const;
     static float ScaleFor(Vector2 reference, float match, int width, int height);
 
     // Enabled root canvases, bottom first (sortingOrder, then the order they were enabled in).
