@@ -1,6 +1,6 @@
 # The browser build's libraries under the names the desktop build finds: SDL2, Bullet, SQLite,
 # stb and tinygltf built by scripts/web-deps into $SKITTER_WEB_CACHE/prefix; OpenAL and
-# WebGL 2 come with emscripten; GLM and nlohmann/json are headers.
+# WebGL 2 come with emscripten; GLM, nlohmann/json and CLI11 are headers.
 set(SKITTER_WEB_PREFIX "$ENV{SKITTER_WEB_CACHE}/prefix" CACHE PATH "web libraries built by scripts/web-deps")
 if(NOT EXISTS "${SKITTER_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "no web libraries in ${SKITTER_WEB_PREFIX}: run scripts/web-deps (make web does)")
@@ -22,6 +22,7 @@ skitter_web_library(PkgConfig::STB LIBS libstb.a INCLUDES "${inc}/stb")
 skitter_web_library(TinyGLTF::TinyGLTF LIBS libtinygltf.a INCLUDES "${inc}")
 skitter_web_library(nlohmann_json::nlohmann_json INCLUDES "${inc}")
 skitter_web_library(glm::glm INCLUDES "${inc}")
+skitter_web_library(CLI11::CLI11 INCLUDES "${inc}")
 skitter_web_library(OpenAL::OpenAL)
 skitter_web_library(PkgConfig::EPOXY)  # WebGL 2 needs no loader
 add_library(pthread INTERFACE)         # no threads in the browser build

@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
 
-#include <cstdlib>
+#include <CLI/CLI.hpp>
+
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -9,29 +11,203 @@
 namespace sk {
 namespace {
 
-// Options only the bot reads: without --autoplay they would be silently ignored.
-constexpr std::string_view kBotOnlyOptions[] = {"--levels", "--count", "--report", "--shop", "--player"};
-
 // Past these the run would never end: a level number that overflows, a step that game time
 // (a float) cannot add up.
 constexpr int kMaxLevel = 100000;
 constexpr float kMinFixedDt = 0.001f;
 constexpr float kMaxFixedDt = 1.0f;
 
-bool IsBotOnly(std::string_view option) {
-    for (auto name : kBotOnlyOptions)
-        if (name == option) return true;
+using Apply = std::function<bool(AppOptions&, const std::string& value, std::string& error)>;
+
+// One option: its name, the word for its value (none for a switch), its help, and what its value
+// does to the options. `botOnly` options are refused without --autoplay: they would be ignored.
+struct OptionSpec {
+    const char* name;
+    const char* value;
+    const char* help;
+    Apply apply;
+    bool botOnly = false;
+};
+
+Apply Switch(bool AppOptions::*field) {
+    return [field](AppOptions& o, const std::string&, std::string&) { return (o.*field = true); };
+}
+
+Apply Word(std::string AppOptions::*field) {
+    return [field](AppOptions& o, const std::string& v, std::string&) {
+        o.*field = v;
+        return true;
+    };
+}
+
+Apply Number(const char* name, int AppOptions::*field, int min) {
+    return [=](AppOptions& o, const std::string& v, std::string& error) {
+        if (ParseInt(v, o.*field) && o.*field >= min) return true;
+        error = Concat("bad value for ", name, ": ", v);
+        return false;
+    };
+}
+
+bool Seed(AppOptions& o, const std::string& v, std::string& error) {
+    int s;
+    if (!ParseInt(v, s) || s < 0) {
+        error = Concat("bad value for --seed: ", v);
+        return false;
+    }
+    o.seed = static_cast<uint32_t>(s);
+    return true;
+}
+
+bool DataDir(AppOptions& o, const std::string& v, std::string& error) {
+    // An empty folder would quietly mean the player's own store.
+    if (v.empty()) {
+        error = "--data-dir needs a folder (an empty one would be the player's own store)";
+        return false;
+    }
+    o.dataDir = v;
+    return true;
+}
+
+bool FixedDt(AppOptions& o, const std::string& v, std::string& error) {
+    float f;
+    if (!ParseFloat(v, f) || !(f >= kMinFixedDt && f <= kMaxFixedDt)) {  // also refuses nan
+        error = Concat("bad value for --fixed-dt: ", v, " (expected seconds from ", Str(kMinFixedDt), " to ",
+                       Str(kMaxFixedDt), ")");
+        return false;
+    }
+    o.fixedDt = f;
+    return true;
+}
+
+bool Levels(AppOptions& o, const std::string& v, std::string& error) {
+    if (AppOptions::ParseLevels(v, o.levelFrom, o.levelTo)) return true;
+    error = Concat("bad value for --levels: ", v, " (expected A-B, 1 <= A <= B <= ", kMaxLevel, ")");
     return false;
+}
+
+bool Player(AppOptions& o, const std::string& v, std::string& error) {
+    auto kind = BotProfile::Parse(v);
+    if (!kind) {
+        error = Concat("bad value for --player: ", v, " (expected perfect or human)");
+        return false;
+    }
+    o.player = *kind;
+    return true;
+}
+
+bool Level(AppOptions& o, const std::string& v, std::string& error) {
+    if (v == "error") o.logLevel = LogLevel::Error;
+    else if (v == "warning") o.logLevel = LogLevel::Warning;
+    else if (v == "info") o.logLevel = LogLevel::Info;
+    else {
+        error = Concat("bad value for --log-level: ", v, " (expected error, warning or info)");
+        return false;
+    }
+    return true;
+}
+
+// The command line, once: the parser, --help and the README's list all come from it.
+const std::vector<OptionSpec>& Options() {
+    static const std::vector<OptionSpec> options{
+        {"--headless", nullptr, "no window, null renderer, silent audio, fixed step", Switch(&AppOptions::headless)},
+        {"--scene", "NAME", "the first scene (default Boot): assets/Scenes/NAME.json", Word(&AppOptions::scene)},
+        {"--frames", "N", "stop after N frames (default: until the game quits)",
+         Number("--frames", &AppOptions::frames, 0)},
+        {"--fixed-dt", "SECONDS", "step length, 0.001 to 1 (headless default 1/60)", FixedDt},
+        {"--seed", "S", "the seed of the one random source (default 1)", Seed},
+        {"--data-dir", "DIR",
+         "where the preferences database lives (not empty)\n"
+         "(default $XDG_DATA_HOME/skitter/, else ~/.local/share/skitter/;\n"
+         "for --autoplay and --open the bot/ folder inside it)",
+         DataDir},
+        {"--assets", "DIR", "the asset root (default: the assets/ folder found from the executable)",
+         Word(&AppOptions::assetsDir)},
+        {"--width", "W", "window width (default 405; headless screen 720)", Number("--width", &AppOptions::width, 1)},
+        {"--height", "H", "window height (default 720; headless screen 1280)",
+         Number("--height", &AppOptions::height, 1)},
+        {"--screenshot", "FILE.png", "render offscreen and write the last frame", Word(&AppOptions::screenshot)},
+        {"--autoplay", nullptr, "the bot plays through the game's own input", Switch(&AppOptions::autoplay)},
+        {"--levels", "A-B",
+         "stores \"Level\" = A and plays until the saved level passes B\n"
+         "(B at most 100000); gives up on a level lost 3 times in a row",
+         Levels, true},
+        {"--count", "N", "plays N games from the saved progress", Number("--count", &AppOptions::count, 1), true},
+        {"--report", "FILE", "one JSON object per level", Word(&AppOptions::report), true},
+        {"--player", "perfect|human",
+         "how the bot plays (default perfect: sees, turns and aims at once);\n"
+         "human waits 0.3 s before acting on what it sees, drags at most\n"
+         "2,000 reference pixels a second and taps with a random spread of\n"
+         "12 reference pixels plus 0.15 s of the creature's on-screen movement\n"
+         "(drawn from its own generator seeded by --seed: runs repeat)",
+         Player, true},
+        {"--shop", nullptr,
+         "also opens the shop at the first level start whose coins cover\n"
+         "the price, buys a random weapon and plays on with it",
+         Switch(&AppOptions::shop), true},
+        {"--weapon", "NAME", "every ordinary level with the weapon record NAME (see below)", Word(&AppOptions::weapon)},
+        {"--open", "PANEL",
+         "opens a play scene panel after the first frame (with --scene\n"
+         "PlayScene): shop, shop-epic, manual, unlock, debug or hud;\n"
+         "--levels N sets the saved level first",
+         Word(&AppOptions::openPanel)},
+        {"--log-level", "LEVEL", "error, warning or info (default): the lowest log level written", Level},
+        {"--stats", "FILE",
+         "at exit: frame count, mean, p99 and worst frame time (ms) and peak\n"
+         "memory (MB) as one JSON object (the --report lines never hold times)",
+         Word(&AppOptions::stats)},
+    };
+    return options;
+}
+
+const OptionSpec* Find(std::string_view name) {
+    for (const OptionSpec& spec : Options())
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+// The help in the README's layout: the bot's own options indented under --autoplay.
+class Help : public CLI::Formatter {
+public:
+    Help() { column_width(29); }
+    std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const override {
+        std::string out = "usage: skitter [options]\n";
+        for (const CLI::Option* opt : app->get_options()) out += make_option(opt, false);
+        return out;
+    }
+    std::string make_option_name(const CLI::Option* opt, bool) const override {
+        const OptionSpec* spec = Find(opt->get_name());
+        return (spec && spec->botOnly ? "  " : "") + opt->get_name(false, true);
+    }
+    std::string make_option_opts(const CLI::Option* opt) const override {
+        return opt->get_type_name().empty() ? "" : " " + opt->get_type_name();
+    }
+};
+
+void Define(CLI::App& app) {
+    app.set_help_flag("-h,--help", "this list");
+    app.formatter(std::make_shared<Help>());
+    app.allow_extras();
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    for (const OptionSpec& spec : Options()) {
+        if (!spec.value) {
+            app.add_flag(spec.name, spec.help);
+        } else {
+            app.add_option(spec.name, spec.help)->type_name(spec.value)->allow_extra_args(false);
+        }
+    }
+}
+
+// CLI11's "--scene: 1 required NAME missing" in the game's words.
+std::string MissingValue(const std::string& what) {
+    return Concat("missing value after ", what.substr(0, what.find(':')));
 }
 
 }  // namespace
 
-const char* AppOptions::Usage() {
-    return "usage: skitter [--headless] [--scene NAME] [--frames N] [--fixed-dt SECONDS] [--seed S]\n"
-           "               [--data-dir DIR] [--assets DIR] [--width W] [--height H] [--screenshot FILE.png]\n"
-           "               [--autoplay [--levels A-B | --count N] [--report FILE] [--player perfect|human] [--shop]]\n"
-           "               [--weapon NAME] [--open shop|shop-epic|manual|unlock|debug|hud [--levels N]]\n"
-           "               [--log-level error|warning|info] [--stats FILE]\n";
+std::string AppOptions::Usage() {
+    CLI::App app("", "skitter");
+    Define(app);
+    return app.help();
 }
 
 bool AppOptions::ParseLevels(std::string_view value, int& from, int& to) {
@@ -42,93 +218,31 @@ bool AppOptions::ParseLevels(std::string_view value, int& from, int& to) {
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
+    CLI::App app("", "skitter");
+    Define(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        error = "help";
+        return false;
+    } catch (const CLI::ArgumentMismatch& e) {
+        error = MissingValue(e.what());
+        return false;
+    } catch (const CLI::ParseError& e) {
+        error = e.what();
+        return false;
+    }
+    if (!app.remaining().empty()) {
+        error = Concat("unknown option ", app.remaining().front());
+        return false;
+    }
     std::vector<std::string_view> botOnly;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (IsBotOnly(a)) botOnly.push_back(a);
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = Concat("missing value after ", a);
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        auto intValue = [&](int& out, int min) {
-            std::string v;
-            if (!value(v)) return false;
-            if (!ParseInt(v, out) || out < min) {
-                error = Concat("bad value for ", a, ": ", v);
-                return false;
-            }
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--shop") o.shop = true;
-        else if (a == "--scene") { if (!value(o.scene)) return false; }
-        else if (a == "--frames") { if (!intValue(o.frames, 0)) return false; }
-        else if (a == "--width") { if (!intValue(o.width, 1)) return false; }
-        else if (a == "--height") { if (!intValue(o.height, 1)) return false; }
-        else if (a == "--count") { if (!intValue(o.count, 1)) return false; }
-        else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return false;
-            // An empty folder would quietly mean the player's own store.
-            if (o.dataDir.empty()) {
-                error = "--data-dir needs a folder (an empty one would be the player's own store)";
-                return false;
-            }
-        }
-        else if (a == "--assets") { if (!value(o.assetsDir)) return false; }
-        else if (a == "--report") { if (!value(o.report)) return false; }
-        else if (a == "--weapon") { if (!value(o.weapon)) return false; }
-        else if (a == "--stats") { if (!value(o.stats)) return false; }
-        else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
-        else if (a == "--open") { if (!value(o.openPanel)) return false; }
-        else if (a == "--seed") {
-            int s;
-            if (!intValue(s, 0)) return false;
-            o.seed = static_cast<uint32_t>(s);
-        } else if (a == "--fixed-dt") {
-            float f;
-            if (!value(v)) return false;
-            if (!ParseFloat(v, f) || !(f >= kMinFixedDt && f <= kMaxFixedDt)) {  // also refuses nan
-                error = Concat("bad value for --fixed-dt: ", v, " (expected seconds from ", Str(kMinFixedDt), " to ",
-                               Str(kMaxFixedDt), ")");
-                return false;
-            }
-            o.fixedDt = f;
-        } else if (a == "--levels") {
-            if (!value(v)) return false;
-            if (!ParseLevels(v, o.levelFrom, o.levelTo)) {
-                error = Concat("bad value for --levels: ", v, " (expected A-B, 1 <= A <= B <= ", kMaxLevel, ")");
-                return false;
-            }
-        } else if (a == "--player") {
-            if (!value(v)) return false;
-            auto kind = BotProfile::Parse(v);
-            if (!kind) {
-                error = Concat("bad value for --player: ", v, " (expected perfect or human)");
-                return false;
-            }
-            o.player = *kind;
-        } else if (a == "--log-level") {
-            if (!value(v)) return false;
-            if (v == "error") o.logLevel = LogLevel::Error;
-            else if (v == "warning") o.logLevel = LogLevel::Warning;
-            else if (v == "info") o.logLevel = LogLevel::Info;
-            else {
-                error = Concat("bad value for --log-level: ", v, " (expected error, warning or info)");
-                return false;
-            }
-        } else if (a == "--help" || a == "-h") {
-            error = "help";
-            return false;
-        } else {
-            error = Concat("unknown option ", a);
-            return false;
-        }
+    for (const OptionSpec& spec : Options()) {
+        const CLI::Option* opt = app.get_option(spec.name);
+        if (opt->count() == 0) continue;
+        if (spec.botOnly) botOnly.push_back(spec.name);
+        std::string value = spec.value && !opt->results().empty() ? opt->results().back() : std::string();
+        if (!spec.apply(o, value, error)) return false;
     }
     // --open reads --levels too: the saved level its panel is shown at.
     if (!o.autoplay && !o.openPanel.empty()) std::erase(botOnly, std::string_view("--levels"));

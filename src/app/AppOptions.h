@@ -32,11 +32,12 @@ struct AppOptions {
     LogLevel logLevel = LogLevel::Info;  // --log-level: the lowest level echoed
     std::string stats;               // --stats FILE: frame times and peak memory, at exit
 
-    // False with a message when the command line is not understood.
+    // False with a message when the command line is not understood ("help" for --help).
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);
     // "A-B" or "N" (A = B = N), 1 <= A <= B <= 100000; false when it is neither.
     static bool ParseLevels(std::string_view value, int& from, int& to);
-    static const char* Usage();
+    // The list of options that --help prints (and the README holds).
+    static std::string Usage();
 };
 
 }  // namespace sk

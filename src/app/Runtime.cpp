@@ -5,11 +5,13 @@
 
 #include "app/FrameStats.h"
 #include "app/StopSignal.h"
+#include "data/Language.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SystemLocale.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/audio/AudioBackend.h"
@@ -69,6 +71,9 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
     Resources::SetRoot(options.assetsDir.empty() ? "assets" : options.assetsDir);
     if (!options.dataDir.empty()) PlayerPrefs::SetDataDirectory(options.dataDir);
     Engine::Init();
+    // A headless run shows the same texts on every machine: English unless "language" says otherwise.
+    SystemLocale::Override(options.headless ? std::optional(std::vector<std::string>{}) : std::nullopt);
+    Language::Apply();  // again at Start, after the caller's preferences
     if (!options.headless) {
         WindowOptions w;
         if (options.width > 0) w.width = options.width;
@@ -133,6 +138,7 @@ float Runtime::frameDt() const { return impl_->options.fixedDt.value_or(1.0f / 6
 
 bool Runtime::Start() {
     impl_->last = std::chrono::steady_clock::now();
+    Language::Apply();
     return SceneManager::LoadSceneNow(impl_->options.scene);
 }
 

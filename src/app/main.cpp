@@ -13,9 +13,13 @@ int main(int argc, char** argv) {
     sk::AppOptions options;
     std::string error;
     if (!sk::AppOptions::Parse(argc, argv, options, error)) {
-        if (error != "help") std::fprintf(stderr, "skitter: %s\n", error.c_str());
-        std::fputs(sk::AppOptions::Usage(), stderr);
-        return error == "help" ? 0 : 2;
+        if (error == "help") {
+            std::fputs(sk::AppOptions::Usage().c_str(), stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "skitter: %s\n", error.c_str());
+        std::fputs(sk::AppOptions::Usage().c_str(), stderr);
+        return 2;
     }
     sk::Debug::SetEchoLevel(options.logLevel);
     // The bot and the panel pictures set the saved level and play on: without --data-dir they

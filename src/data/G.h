@@ -30,6 +30,7 @@ public:
     static constexpr const char* REWARD_LEVEL = "reward_level";
     static constexpr const char* SHOP_SPEND = "shop_spend";
     static constexpr const char* SHOP_GAIN = "shop_gain";
+    static constexpr const char* LANGUAGE = "language";  // empty: follow the system
 
     // 1500 -> "1.5K", 2500000 -> "2.5M", 2000000000 -> "2.0B"; up to 1000 plain.
     static std::string FormatNum(int num);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/Messages.h"
 #include "data/Progress.h"
 #include "level/GameManager.h"
 #include "level/GamePause.h"
@@ -65,8 +66,8 @@ void FirstRunGuide::LevelWon() { Progress::FinishGuideStep(LOOK_DONE); }
 void FirstRunGuide::Show(Step step) {
     if (step == shown_) return;
     if (playUI) {
-        if (step == Step::Look) playUI->ShowTip(std::string(LOOK_TIP));
-        else if (step == Step::Throw) playUI->ShowTip(std::string(THROW_TIP));
+        if (step == Step::Look) playUI->ShowTip(std::string(Messages::LOOK_TIP));
+        else if (step == Step::Throw) playUI->ShowTip(std::string(Messages::THROW_TIP));
         else playUI->HideTip();
     }
     if (hand) hand->SetActive(step != Step::None);

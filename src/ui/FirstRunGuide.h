@@ -18,8 +18,6 @@ class FirstRunGuide : public Behaviour {
 public:
     static constexpr const char* LOOK_DONE = "guide_look_done";    // int 1 once the player looked around
     static constexpr const char* THROW_DONE = "guide_throw_done";  // int 1 once the player tapped to throw
-    static constexpr const char* LOOK_TIP = "Drag to look around";
-    static constexpr const char* THROW_TIP = "Tap the creature to throw";
     static constexpr float DRAG_DONE_PIXELS = 60;
     static constexpr float BESIDE = 70;  // canvas units between a creature and the hand
 

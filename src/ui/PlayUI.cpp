@@ -2,6 +2,7 @@
 
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Messages.h"
 #include "data/Progress.h"
 #include "level/GM.h"
 #include "level/GameManager.h"
@@ -71,7 +72,7 @@ void SetObjectActive(Component* c, bool active) {
 
 void PlayUI::UpdateUI(int curLevel) {
     if (coinText) coinText->SetText(G::FormatNum(G::dc.GetMoney()));
-    if (levelText) levelText->SetText("Level " + std::to_string(curLevel));
+    if (levelText) levelText->SetTextId(Messages::LEVEL, {{"level", std::to_string(curLevel)}});
 }
 
 Vector3 PlayUI::CollectMoneyPosition() const { return moneyIcon ? moneyIcon->transform()->position() : Vector3::zero; }
@@ -86,7 +87,7 @@ void PlayUI::BlowCoinText() {
 
 void PlayUI::ShowTip(std::optional<std::string> v) {
     if (!tipText) return;
-    if (v) tipText->SetText(*v);
+    if (v) tipText->SetTextId(*v);
     tipText->gameObject()->SetActive(true);
 }
 
@@ -111,7 +112,7 @@ void PlayUI::GameStartUI() {
     } else if (progressPanel) {
         progressPanel->ShowPanel();
     }
-    if (pending && levelText) levelText->SetText("Special Level");
+    if (pending && levelText) levelText->SetTextId(Messages::SPECIAL_LEVEL);
 }
 
 void PlayUI::GameStartClick() {
@@ -150,7 +151,7 @@ void PlayUI::TestFlyMoney() {
 
 void PlayUI::TestToast() {
     Tap();
-    ToastManager::Show("This is a test toast!", 1);
+    ToastManager::Show(Messages::TEST_TOAST, 1);
 }
 
 void PlayUI::TestHapticsFeedback(float intensity) { Haptics::Pulse(intensity); }

@@ -29,7 +29,7 @@ SaveNotice* SaveNotice::AddTo(Transform* hud) {
     text->fontSize = kFontSize;
     text->alignment = TextAnchor::MiddleCenter;
     text->raycastTarget = false;
-    text->SetText(Messages::SAVE_FAILING);
+    text->SetTextId(Messages::SAVE_FAILING);
     label->SetActive(false);
     notice->line_ = text;
     return notice;

@@ -2,6 +2,8 @@
 
 #include "data/Accessibility.h"
 #include "data/G.h"
+#include "data/Language.h"
+#include "data/Messages.h"
 #include "level/GamePause.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -39,11 +41,12 @@ SK_COMPONENT(SettingsUI, Behaviour) {
     r.Method("ToggleReducedMotion", &SettingsUI::ToggleReducedMotion);
     r.Method("ToggleLargeText", &SettingsUI::ToggleLargeText);
     r.Method("ToggleColorBlind", &SettingsUI::ToggleColorBlind);
+    r.Method("NextLanguage", &SettingsUI::NextLanguage);
 }
 
 namespace {
 
-const char* const kStrengthNames[] = {"Off", "Low", "Full"};
+const char* const kStrengthNames[] = {Messages::HAPTICS_OFF, Messages::HAPTICS_LOW, Messages::HAPTICS_FULL};
 
 // The comfort switches are off by default: shown in their look at once, without a tap sound.
 void ShowSwitch(Switch* sw, bool on) {
@@ -77,7 +80,7 @@ void SettingsUI::StartComfortSettings() {
         musicSlider->SetValueWithoutNotify(Accessibility::MusicVolume());
         musicSlider->onValueChanged.AddListener([](float v) { PlayerPrefs::SetFloat(Accessibility::MUSIC_VOLUME, v); });
     }
-    if (hapticStrengthText) hapticStrengthText->SetText(kStrengthNames[Accessibility::HapticStrength()]);
+    if (hapticStrengthText) hapticStrengthText->SetTextId(kStrengthNames[Accessibility::HapticStrength()]);
     ShowSwitch(reducedMotionSwitch.get(), Accessibility::MotionScale() == 0);
     ShowSwitch(largeTextSwitch.get(), Accessibility::LargeText());
     ShowSwitch(colorBlindSwitch.get(), Accessibility::ColorBlind());
@@ -87,7 +90,7 @@ void SettingsUI::CycleHapticStrength() {
     if (AudioManager::instance) AudioManager::instance->Tap();
     int next = (Accessibility::HapticStrength() + 1) % 3;
     PlayerPrefs::SetInt(Accessibility::HAPTIC_STRENGTH, next);
-    if (hapticStrengthText) hapticStrengthText->SetText(kStrengthNames[next]);
+    if (hapticStrengthText) hapticStrengthText->SetTextId(kStrengthNames[next]);
     Changed();
     Haptics::Vibrate();  // a taste of the new strength
 }
@@ -105,6 +108,12 @@ void SettingsUI::ToggleLargeText() {
 void SettingsUI::ToggleColorBlind() {
     Flip(Accessibility::COLOR_BLIND);
     Changed();
+}
+
+// Every label that names an id follows at its next layout: nothing is rebuilt.
+void SettingsUI::NextLanguage() {
+    if (AudioManager::instance) AudioManager::instance->Tap();
+    Language::Next();
 }
 
 void SettingsUI::Changed() {

@@ -41,6 +41,7 @@ public:
     void ToggleReducedMotion();
     void ToggleLargeText();
     void ToggleColorBlind();
+    void NextLanguage();  // the language row: the next shipped language, stored under "language"
 
 private:
     void StartComfortSettings();

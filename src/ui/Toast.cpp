@@ -16,14 +16,14 @@ SK_COMPONENT(Toast, Behaviour) {
     r.Field("toastText", &Toast::toastText);
 }
 
-void Toast::ShowToast(std::string text, float duration) {
+void Toast::ShowToast(std::string id, float duration) {
     gameObject()->SetActive(true);
-    StartCoroutine(showToastCOR(std::move(text), duration));
+    StartCoroutine(showToastCOR(std::move(id), duration));
 }
 
-Coroutine Toast::showToastCOR(std::string text, float duration) {
+Coroutine Toast::showToastCOR(std::string id, float duration) {
     Color remembered = toastText ? toastText->color : Color::white;
-    if (toastText) toastText->SetText(text);
+    if (toastText) toastText->SetTextId(id);
     co_await fadeInAndOut(true, fadeDuration);
     float counter = 0;
     while (counter < duration) {

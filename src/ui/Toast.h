@@ -17,9 +17,10 @@ public:
     Ref<Text> toastText;
 
     void Awake() override { SetRunsWhilePaused(true); }  // a toast over the pause screen still fades
-    void ShowToast(std::string text, float duration);
+    // `id` names the message in the string table.
+    void ShowToast(std::string id, float duration);
 
-    Coroutine showToastCOR(std::string text, float duration);
+    Coroutine showToastCOR(std::string id, float duration);
     Coroutine fadeInAndOut(bool fadeIn, float duration);
 };
 

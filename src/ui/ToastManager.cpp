@@ -11,14 +11,14 @@ Ref<Transform> ToastManager::theToast;
 Ref<Toast> ToastManager::curToast;
 
 // Without a "Canvas" holding a "Toast" the message is only logged.
-void ToastManager::Show(std::string text, float duration) {
+void ToastManager::Show(std::string id, float duration) {
     Prepare();
     if (!curToast) {
-        Debug::LogWarning("ToastManager: no \"Canvas\" with a child \"Toast\" in the scene; toast not shown: " + text);
+        Debug::LogWarning("ToastManager: no \"Canvas\" with a child \"Toast\" in the scene; toast not shown: " + id);
         return;
     }
     theToast->SetAsLastSibling();
-    curToast->ShowToast(std::move(text), duration);
+    curToast->ShowToast(std::move(id), duration);
 }
 
 void ToastManager::Prepare() {

@@ -16,7 +16,8 @@ public:
     static Ref<Transform> theToast;
     static Ref<Toast> curToast;
 
-    static void Show(std::string text, float duration);
+    // `id` names the message in the string table (Messages).
+    static void Show(std::string id, float duration);
     static void Prepare();
 };
 

@@ -4,6 +4,7 @@
 #include "ads/SentEvent.h"
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Messages.h"
 #include "data/Progress.h"
 #include "data/UnlockManager.h"
 #include "level/GameManager.h"
@@ -54,25 +55,35 @@ void SetShown(Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
-const char* KindName(const std::string& typeName) {
-    if (typeName == UnlockManager::ARMS_DATAS) return "ARM";
-    if (typeName == UnlockManager::WORM_MANUAL_DATAS) return "BUG";
-    return "SCENE";
+const char* TitleOf(const std::string& typeName) {
+    if (typeName == UnlockManager::ARMS_DATAS) return Messages::NEW_ARM;
+    if (typeName == UnlockManager::WORM_MANUAL_DATAS) return Messages::NEW_BUG;
+    return Messages::NEW_SCENE;
+}
+
+// A record's name in the player's language: the table's entry for the record, else the
+// configuration's display name.
+void ShowName(Text& label, int id) {
+    std::string entry = Concat(Messages::RECORD_NAME, UnlockManager::GetReadyUnlockDataName(id));
+    if (StringTable::Has(entry)) label.SetTextId(entry);
+    else label.SetText(UnlockManager::GetUnlockDataDisplayName(id));
 }
 
 std::shared_ptr<Sprite> WormSprite(const std::string& name) { return Resources::Load<Sprite>("WormSprites/" + name); }
 
 }  // namespace
 
-std::string UnlockPanel::Percent(float fill) { return std::to_string(static_cast<int>(fill * 100)) + "%"; }
+void UnlockPanel::ShowPercent(float fill) {
+    if (progressText) progressText->SetTextId(Messages::PROGRESS, {{"percent", std::to_string(static_cast<int>(fill * 100))}});
+}
 
 void UnlockPanel::Start() {
     // An interface template cannot name the scene's model display: take the level controller's.
     if (!modleCamera && GameManager::instance) modleCamera = GameManager::instance->modleCamera;
     unlockData = UnlockManager::GetUnlockDataFromLevel(CurLevel());
     if (!unlockData) return;
-    if (unlockTypeNameText) unlockTypeNameText->SetText(Concat("New ", KindName(unlockData->typeName), "!"));
-    if (unlockNameText) unlockNameText->SetText(UnlockManager::GetUnlockDataDisplayName(unlockData->id));
+    if (unlockTypeNameText) unlockTypeNameText->SetTextId(TitleOf(unlockData->typeName));
+    if (unlockNameText) ShowName(*unlockNameText, unlockData->id);
     SetReadyUnlockImage(UnlockManager::GetUnlockDataSilhouetteName(unlockData->id));
 }
 
@@ -102,14 +113,14 @@ void UnlockPanel::HidePanel() {
 
 Coroutine UnlockPanel::UnlockCoroutine(float from, float to) {
     if (readyUnlockImage) readyUnlockImage->fillAmount = from;
-    if (progressText) progressText->SetText(Percent(from));
+    ShowPercent(from);
     co_await WaitForSeconds(0.5f);
     float t = 0.5f;
     while (t > 0) {
         t -= Time::deltaTime();
         float fill = Mathf::Lerp(from, to, Mathf::Clamp01(1 - t * 2));
         if (readyUnlockImage) readyUnlockImage->fillAmount = fill;
-        if (progressText) progressText->SetText(Percent(fill));
+        ShowPercent(fill);
         co_await NextFrame();
     }
     co_await NextFrame();

@@ -49,8 +49,8 @@ public:
     // The scene-bound way on without an advertisement (continue and decline).
     void NextLevel();
 
-    // "66%" for 0.666: the whole part, not rounded.
-    static std::string Percent(float fill);
+    // The fill as a whole percentage (0.666 shows 66), not rounded.
+    void ShowPercent(float fill);
 
 private:
     void Unlock();

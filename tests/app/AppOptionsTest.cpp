@@ -79,5 +79,51 @@ TEST(AppOptions, RefusesValuesThatNeverEndOrHitThePlayersStore) {
     }
 }
 
+// The words of a command line that is not understood, whatever parses it.
+TEST(AppOptions, SaysWhatIsWrongWithALine) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--nope"}, "unknown option --nope"},
+        {{"stray"}, "unknown option stray"},
+        {{"--scene"}, "missing value after --scene"},
+        {{"--headless", "--report"}, "missing value after --report"},
+        {{"--frames", "-1"}, "bad value for --frames: -1"},
+        {{"--width", "0"}, "bad value for --width: 0"},
+        {{"--count", "x", "--autoplay"}, "bad value for --count: x"},
+        {{"--seed", "-3"}, "bad value for --seed: -3"},
+        {{"--player", "robot", "--autoplay"}, "bad value for --player: robot (expected perfect or human)"},
+        {{"--autoplay", "--levels", "3-1"}, "bad value for --levels: 3-1 (expected A-B, 1 <= A <= B <= 100000)"},
+        {{"--help"}, "help"},
+        {{"-h"}, "help"},
+    };
+    for (const auto& [line, words] : cases) {
+        AppOptions o;
+        std::string error;
+        EXPECT_FALSE(ParseLine(line, o, error)) << line[0];
+        EXPECT_EQ(error, words);
+    }
+}
+
+TEST(AppOptions, ValuesAndDefaults) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseLine({"--headless", "--scene", "Sandbox", "--seed", "7", "--scene", "PlayScene", "--fixed-dt",
+                           "0.02", "--width", "300", "--autoplay", "--levels", "4", "--shop"},
+                          o, error))
+        << error;
+    EXPECT_TRUE(o.headless && o.autoplay && o.shop);
+    EXPECT_EQ(o.scene, "PlayScene");  // the last one counts
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_FLOAT_EQ(*o.fixedDt, 0.02f);
+    EXPECT_EQ(o.width, 300);
+    EXPECT_EQ(o.levelFrom, 4);
+    EXPECT_EQ(o.levelTo, 4);
+    AppOptions d;
+    ASSERT_TRUE(ParseLine({}, d, error));
+    EXPECT_EQ(d.scene, "Boot");
+    EXPECT_EQ(d.seed, 1u);
+    EXPECT_FALSE(d.fixedDt);
+    EXPECT_EQ(d.player, PlayerKind::Perfect);
+}
+
 }  // namespace
 }  // namespace sk

@@ -25,7 +25,7 @@ TEST_F(FirstRunGuideTest, DragThenThrowEachShownUntilDoneAndRemembered) {
     Step();
     ASSERT_EQ(guide->shown(), FirstRunGuide::Step::Look);
     EXPECT_TRUE(ui->tipText->gameObject()->activeSelf());
-    EXPECT_EQ(ui->tipText->GetText(), FirstRunGuide::LOOK_TIP);
+    EXPECT_EQ(ui->tipText->GetText(), "Drag to look around");
     EXPECT_TRUE(guide->hand->activeSelf());
 
     // A short drag is not yet a look around; a longer one is.
@@ -52,7 +52,7 @@ TEST_F(FirstRunGuideTest, DragThenThrowEachShownUntilDoneAndRemembered) {
     ASSERT_EQ(gm->gp, GamePhase::Play);
     Step();
     ASSERT_EQ(guide->shown(), FirstRunGuide::Step::Throw);
-    EXPECT_EQ(ui->tipText->GetText(), FirstRunGuide::THROW_TIP);
+    EXPECT_EQ(ui->tipText->GetText(), "Tap the creature to throw");
 
     StepSeconds(0.7f);
     ASSERT_TRUE(TapUntilDead(creature));

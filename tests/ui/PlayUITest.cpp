@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/G.h"
+#include "data/Messages.h"
 #include "data/GameData.h"
 #include "level/GameManager.h"
 #include "platform/core/GameObject.h"
@@ -112,11 +113,11 @@ TEST_F(HudScene, PlainPayoutAddsTheBaseAmountAndSaves) {
 }
 
 TEST_F(HudScene, TipWithoutTextKeepsTheLastOne) {
-    hud->ShowTip(std::string("Look up!"));
+    hud->ShowTip(std::string(Messages::LOOK_TIP));
     hud->HideTip();
     hud->ShowTip(std::nullopt);
     EXPECT_TRUE(Shown(hud->tipText.get()));
-    EXPECT_EQ(hud->tipText->text, "Look up!");
+    EXPECT_EQ(hud->tipText->text, "Drag to look around");
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ namespace {
 
 class SavePointsTest : public PanelsFixture {
 protected:
+    // Before the fixture: the runtime opens the store at once (it reads the stored language).
     void SetUp() override {
-        PanelsFixture::SetUp();
         FaultVfs::Install();
+        PanelsFixture::SetUp();
     }
     void TearDown() override {
         FaultVfs::Disarm();
@@ -81,7 +82,7 @@ TEST_F(SavePointsTest, TheHudSaysSoWhileSavesFailAndNotAfterOneLands) {
     gm->AddMoney(5);
     Step();
     EXPECT_TRUE(NoticeLine()->activeSelf());
-    EXPECT_EQ(NoticeLine()->GetComponent<Text>()->text, Messages::SAVE_FAILING);
+    EXPECT_EQ(NoticeLine()->GetComponent<Text>()->text, "Progress can't be saved on this device right now");
     EXPECT_EQ(G::dc.GetMoney(), 5) << "kept in memory";
     FaultVfs::Disarm();
     gm->AddMoney(1);

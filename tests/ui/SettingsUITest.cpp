@@ -11,7 +11,9 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "support/SceneFixture.h"
+#include "ui/PlayUI.h"
 #include "ui/Switch.h"
+#include "platform/ui/TextLayout.h"
 
 namespace sk {
 namespace {
@@ -96,6 +98,36 @@ TEST_F(SettingsScene, ComfortSettingsStoreTheirOwnKeysAndApplyAtOnce) {
     Accessibility::Apply();
     EXPECT_FALSE(RenderSettings::outlineColorOverride);
     EXPECT_EQ(Haptics::strength, 1);
+}
+
+// The language row changes every label at once, the open panel's and the HUD's numbered one,
+// without closing anything; five taps come back to where they started.
+TEST_F(SettingsScene, TheLanguageRowSwitchesTheOpenInterfaceAtOnce) {
+    SettingsUI* ui = Open();
+    Transform* canvas = GameObject::Find("Canvas")->transform();
+    auto label = [&](const char* path) { return canvas->Find(path)->gameObject()->GetComponent<Text>(); };
+    Text* title = label("SettingsPanel/Box/Title");
+    Text* name = label("SettingsPanel/Box/Language/Button/Label");
+    Text* level = label("TopBar/LevelText");
+    canvas->gameObject()->GetComponent<PlayUI>()->UpdateUI(3);
+    EXPECT_EQ(title->GetText(), "Settings");
+    EXPECT_EQ(name->GetText(), "English");
+    EXPECT_EQ(level->GetText(), "Level 3");
+
+    ui->NextLanguage();
+    Step();
+    EXPECT_EQ(PlayerPrefs::GetString("language"), "zh-Hans");
+    EXPECT_TRUE(ui->gameObject()->activeSelf());
+    EXPECT_EQ(title->GetText(), "设置");
+    EXPECT_EQ(name->GetText(), "简体中文");
+    EXPECT_EQ(level->GetText(), "第3关");
+    EXPECT_EQ(title->Layout().glyphs.size(), 2u);  // laid out again in the new text
+
+    for (const char* expected : {"Español", "日本語", "Deutsch", "English"}) {
+        ui->NextLanguage();
+        EXPECT_EQ(name->GetText(), expected);
+    }
+    EXPECT_EQ(title->GetText(), "Settings");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // layoutcheck [--assets DIR]: lays out every interface state a player meets (the HUD, each panel,
 // tab and page, toasts, the reward top bar, the first-run hints, pause, settings) at phone sizes
-// and in landscape, with normal and larger text, in the plain and the colour-blind look, and
+// and in landscape, with normal and larger text, in the plain and the colour-blind look, in every
+// shipped language, and
 // prints one line per fault: a text or button outside its panel or the safe area, under the
 // banner, on a text or button it does not belong to, or a text bigger than its box.
 // Exit code 0 when clean, 1 on faults, 2 on misuse. Headless: no window is needed.
@@ -19,6 +20,7 @@
 #include "app/Runtime.h"
 #include "data/Accessibility.h"
 #include "data/G.h"
+#include "data/Language.h"
 #include "data/Messages.h"
 #include "level/GM.h"
 #include "level/GameManager.h"
@@ -49,9 +51,10 @@ constexpr float kDt = 1.0f / 60.0f;
 struct Screenful {
     int width, height;
     bool largeText, colourBlind;
+    std::string language = "en";
     std::string Name() const {
         return std::to_string(width) + "x" + std::to_string(height) + (largeText ? " large-text" : "") +
-               (colourBlind ? " colour-blind" : "");
+               (colourBlind ? " colour-blind" : "") + (language == "en" ? "" : " " + language);
     }
 };
 
@@ -196,48 +199,52 @@ int Check(const std::string& assets, std::map<LayoutFault::Kind, int>& byKind) {
     namespace fs = std::filesystem;
     const Screenful sizes[] = {{405, 720}, {720, 1280}, {1080, 1920}, {1280, 720}};
     int faults = 0;
-    for (const Screenful& size : sizes)
-        for (bool large : {false, true})
-            for (bool blind : {false, true}) {
-                Screenful screen{size.width, size.height, large, blind};
-                for (const Run& run : Runs()) {
-                    std::string data = (fs::temp_directory_path() / ("layoutcheck-" + std::to_string(::getpid()))).string();
-                    std::error_code ec;
-                    fs::remove_all(data, ec);
-                    AppOptions o;
-                    o.headless = true;
-                    o.width = screen.width;
-                    o.height = screen.height;
-                    o.fixedDt = kDt;
-                    o.dataDir = data;
-                    o.assetsDir = assets;
-                    {
-                        Runtime r(o);
-                        PlayerPrefs::SetInt(Accessibility::LARGE_TEXT, large ? 1 : 0);
-                        PlayerPrefs::SetInt(Accessibility::COLOR_BLIND, blind ? 1 : 0);
-                        if (run.save) run.save();
-                        if (!r.Start()) {
-                            std::fprintf(stderr, "layoutcheck: the game did not start from %s\n", assets.c_str());
-                            return -1;
-                        }
-                        Seconds(r, 3);  // the boot scene hands over, the banner loads
-                        for (const auto& [state, show] : run.states) {
-                            show(r);
-                            r.Frame();
-                            auto* canvas = GameObject::Find("Canvas");
-                            for (const LayoutFault& f : CheckLayout(canvas ? canvas->GetComponent<Canvas>() : nullptr,
-                                                                    Screen::safeArea(), BannerRect())) {
-                                std::printf("%s, %s: %s: %s (%s)\n", state.c_str(), screen.Name().c_str(), f.path.c_str(),
-                                            KindName(f.kind), f.detail.c_str());
-                                ++byKind[f.kind];
-                                ++faults;
+    for (const std::string& language : Language::Shipped()) {
+        for (const Screenful& size : sizes)
+            for (bool large : {false, true})
+                for (bool blind : {false, true}) {
+                    Screenful screen{size.width, size.height, large, blind, language};
+                    for (const Run& run : Runs()) {
+                        std::string data =
+                            (fs::temp_directory_path() / ("layoutcheck-" + std::to_string(::getpid()))).string();
+                        std::error_code ec;
+                        fs::remove_all(data, ec);
+                        AppOptions o;
+                        o.headless = true;
+                        o.width = screen.width;
+                        o.height = screen.height;
+                        o.fixedDt = kDt;
+                        o.dataDir = data;
+                        o.assetsDir = assets;
+                        {
+                            Runtime r(o);
+                            PlayerPrefs::SetInt(Accessibility::LARGE_TEXT, large ? 1 : 0);
+                            PlayerPrefs::SetInt(Accessibility::COLOR_BLIND, blind ? 1 : 0);
+                            PlayerPrefs::SetString(G::LANGUAGE, language);
+                            if (run.save) run.save();
+                            if (!r.Start()) {
+                                std::fprintf(stderr, "layoutcheck: the game did not start from %s\n", assets.c_str());
+                                return -1;
+                            }
+                            Seconds(r, 3);  // the boot scene hands over, the banner loads
+                            for (const auto& [state, show] : run.states) {
+                                show(r);
+                                r.Frame();
+                                auto* canvas = GameObject::Find("Canvas");
+                                for (const LayoutFault& f : CheckLayout(canvas ? canvas->GetComponent<Canvas>() : nullptr,
+                                                                        Screen::safeArea(), BannerRect())) {
+                                    std::printf("%s, %s: %s: %s (%s)\n", state.c_str(), screen.Name().c_str(), f.path.c_str(),
+                                                KindName(f.kind), f.detail.c_str());
+                                    ++byKind[f.kind];
+                                    ++faults;
+                                }
                             }
                         }
+                        PlayerPrefs::Close();
+                        fs::remove_all(data, ec);
                     }
-                    PlayerPrefs::Close();
-                    fs::remove_all(data, ec);
                 }
-            }
+    }
     return faults;
 }
 

@@ -182,10 +182,11 @@ def rect(anchor, pos, size, pivot=(0.5, 0.5)):
     return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
-def label(name, anchor, pos, size, text, font_size, color="#ffffff"):
+def label(name, anchor, pos, size, text_id, font_size, color="#ffffff"):
+    # The label shows the string table's entry text_id (assets/Strings) in the player's language.
     return {"name": name, "components": [
         rect(anchor, pos, size),
-        {"type": "Text", "text": text, "fontSize": font_size, "color": color, "alignment": "MiddleCenter",
+        {"type": "Text", "text": "", "textId": text_id, "fontSize": font_size, "color": color, "alignment": "MiddleCenter",
          "raycastTarget": False, "horizontalOverflow": "Overflow"}]}
 
 def shop_scene():
@@ -228,16 +229,16 @@ def shop_scene():
          "sortingOrder": 0},
         {"type": "SceneLink", "sceneName": "PlayScene"}, {"type": "AccessibilityLook"}],
         "children": [
-            label("Title", (0.5, 1), (0, -130), (640, 100), "WEAPONS", 84),
-            label("Subtitle", (0.5, 1), (0, -215), (640, 60), "Your collection", 40, "#ffe27a"),
+            label("Title", (0.5, 1), (0, -130), (640, 100), "shopscene.title", 84),
+            label("Subtitle", (0.5, 1), (0, -215), (640, 60), "shopscene.subtitle", 40, "#ffe27a"),
             {"name": "NamePlate", "components": [rect((0.5, 0), (0, 360), (300, 84)),
                                                  {"type": "Image", "sprite": "UISprites/toast", "raycastTarget": False}],
-             "children": [label("Name", (0.5, 0.5), (0, 0), (300, 84), "DARTS", 48)]},
+             "children": [label("Name", (0.5, 0.5), (0, 0), (300, 84), "shopscene.darts", 48)]},
             {"name": "BackButton", "components": [
                 rect((0.5, 0), (0, 170), (340, 140)),
                 {"type": "Image", "sprite": "UISprites/button_orange"},
                 {"type": "Button", "onClick": [{"target": "Canvas", "component": "SceneLink", "method": "Load"}]}],
-             "children": [label("Label", (0.5, 0.5), (0, 0), (340, 140), "BACK", 56)]},
+             "children": [label("Label", (0.5, 0.5), (0, 0), (340, 140), "shopscene.back", 56)]},
         ]}
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.7, -2.4], "rotation": [14, 0, 0],

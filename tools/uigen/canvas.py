@@ -3,6 +3,10 @@
 import json, os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 S = "UISprites/"
+# A label whose text is an English entry of the string table shows that entry, in the player's
+# language; other texts (numbers the code replaces, the debug panel) stay as written.
+with open(os.path.join(ROOT, "assets", "Strings", "en.json")) as f:
+    STRING_IDS = {t: i for i, t in json.load(f)["strings"].items()}
 
 def rt(anchor=(0.5,0.5), pos=(0,0), size=(100,100), amin=None, amax=None, pivot=(0.5,0.5)):
     a0 = list(amin or anchor); a1 = list(amax or anchor)
@@ -17,8 +21,10 @@ def img(sprite=None, color=None, raycast=True):
     if not raycast: c["raycastTarget"] = False
     return c
 def text(t, size=36, color="#ffffff", align="MiddleCenter"):
-    return {"type":"Text","text":t,"fontSize":size,"color":color,"alignment":align,"raycastTarget":False,
-            "horizontalOverflow":"Overflow"}
+    c = {"type":"Text","text":t,"fontSize":size,"color":color,"alignment":align,"raycastTarget":False,
+         "horizontalOverflow":"Overflow"}
+    if t in STRING_IDS: c.update(text="", textId=STRING_IDS[t])
+    return c
 def button(calls):
     return {"type":"Button","onClick":[dict(target=t, component=c, method=m, **extra) for (t,c,m,*rest) in calls for extra in [rest[0] if rest else {}]]}
 def obj(name, comps, children=None, active=True):
@@ -100,6 +106,16 @@ def haptic_strength_row(y):
         ]),
     ])
 
+def language_row(y):
+    # The button names the language in itself; a tap moves to the next one.
+    return obj("Language", [rt((0.5,0.5), (0,y), (540,64))], [
+        obj("Label", [rt((0,0.5), (150,0), (290,60)), text("Language", 32)]),
+        obj("Button", [rt((1,0.5), (-100,0), (180,60)), img("button_blue.png"),
+            button([(C+"SettingsPanel","SettingsUI","NextLanguage")])], [
+            obj("Label", [full(), text("English", 30)]),
+        ]),
+    ])
+
 def settings_panel():
     box = C+"SettingsPanel/Box/"
     return fullscreen_dim("SettingsPanel", [{"type":"SettingsUI",
@@ -109,8 +125,8 @@ def settings_panel():
         "hapticStrengthText":box+"HapticStrength/Button/Label",
         "reducedMotionSwitch":box+"ReducedMotion/Switch", "largeTextSwitch":box+"LargerText/Switch",
         "colorBlindSwitch":box+"ColorBlind/Switch"}], [
-        obj("Box", [rt((0.5,0.5), (0,0), (700,840)), img("panel.png"), POP], [
-            obj("Title", [rt((0.5,1), (0,-120), (500,80)), text("Settings", 50)]),
+        obj("Box", [rt((0.5,0.5), (0,0), (700,900)), {"type":"Image","sprite":S+"panel","imageType":"Sliced"}, POP], [
+            obj("Title", [rt((0.5,1), (0,-150), (500,80)), text("Settings", 50)]),
             compact_switch_row("Audio", 190, "icon_audio.png", "ToggleAudio"),
             compact_switch_row("Haptics", 110, "icon_haptics.png", "ToggleHaptics"),
             slider_row("SoundEffects", 36, "Effects"),
@@ -119,6 +135,7 @@ def settings_panel():
             small_switch_row("ReducedMotion", -162, "Reduced motion", "ToggleReducedMotion"),
             small_switch_row("LargerText", -228, "Larger text", "ToggleLargeText"),
             small_switch_row("ColorBlind", -294, "Colour-blind", "ToggleColorBlind"),
+            language_row(-360),
             obj("CloseButton", [rt((1,1), (-30,-30), (88,88)), img("icon_close.png"),
                 button([(C+"SettingsPanel","SettingsUI","Hide")])]),
         ]),

@@ -1,7 +1,7 @@
 // Offscreen screenshots of the interface states a new player meets: the HUD at phone sizes and in
 // landscape, the first-run hints, the pause screen, the settings with their comfort rows, the
-// reward level's top bar, the warning before an attack and the rewarded advertisement's
-// closing line.
+// reward level's top bar, the warning before an attack and the rewarded advertisement's closing
+// line; and the HUD, the settings, the shop and the unlock panel in every shipped language.
 // Usage: uishots OUT_DIR [--assets DIR]   (needs a GL context: SDL_VIDEODRIVER=offscreen or Xvfb)
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +15,8 @@
 #include "app/AppOptions.h"
 #include "app/Runtime.h"
 #include "data/Accessibility.h"
+#include "data/G.h"
+#include "data/Language.h"
 #include "level/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -22,6 +24,7 @@
 #include "platform/render/Camera.h"
 #include "ui/PausePanel.h"
 #include "ui/PlayUI.h"
+#include "ui/UnlockPanel.h"
 
 namespace sk {
 namespace {
@@ -102,6 +105,31 @@ void TurnAway(Runtime& r) {
     Seconds(r, 0.2f);
 }
 
+PlayUI* Hud() { return GameManager::instance ? GameManager::instance->playUI.get() : nullptr; }
+
+// The HUD, the settings, the shop and the unlock panel in one language.
+void AddLanguageShots(std::vector<Shot>& shots, const std::string& code) {
+    auto prefs = [code] { PlayerPrefs::SetString(G::LANGUAGE, code); };
+    auto atLevel2 = [code] {
+        PlayerPrefs::SetString(G::LANGUAGE, code);
+        PlayerPrefs::SetInt(G::LEVEL, 2);
+    };
+    std::string name = "language_" + code + "_";
+    shots.push_back({name + "hud", 405, 720, atLevel2, nullptr});
+    shots.push_back({name + "settings", 405, 720, prefs, [](Runtime& r) {
+                         if (GameManager::instance) GameManager::instance->ShowSettings();
+                         Seconds(r, 1);
+                     }});
+    shots.push_back({name + "shop", 405, 720, atLevel2, [](Runtime& r) {
+                         if (PlayUI* hud = Hud()) hud->ShowShopPanel();
+                         Seconds(r, 1);
+                     }});
+    shots.push_back({name + "unlock", 405, 720, prefs, [](Runtime& r) {
+                         if (PlayUI* hud = Hud(); hud && hud->unlockPanel) hud->unlockPanel->ShowPanel();
+                         Seconds(r, 1.5f);
+                     }});
+}
+
 PausePanel* Pause() {
     GameObject* canvas = GameObject::Find("Canvas");
     return canvas ? canvas->GetComponentInChildren<PausePanel>(true) : nullptr;
@@ -122,6 +150,7 @@ bool Take(const Shot& shot, const std::string& outDir, const std::string& assets
     bool ok = false;
     {
         Runtime r(o);
+        PlayerPrefs::SetString(G::LANGUAGE, "en");  // the same pictures on every machine
         if (shot.prefs) shot.prefs();
         if (r.Start()) {
             Seconds(r, 3);  // the boot scene hands over, the banner loads
@@ -207,6 +236,7 @@ int main(int argc, char** argv) {
         {"reward_top_bar", 405, 720, rewardLevel, nullptr},
         {"reward_top_bar_landscape", 1280, 720, rewardLevel, nullptr},
     };
+    for (const std::string& code : Language::Shipped()) AddLanguageShots(shots, code);
     int failed = 0;
     for (const Shot& shot : shots) failed += Take(shot, out, assets) ? 0 : 1;
     return failed ? 1 : 0;

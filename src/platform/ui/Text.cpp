@@ -27,6 +27,8 @@ SK_ENUM(VerticalWrapMode, {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow"
 
 SK_COMPONENT(Text, Graphic) {
     r.Field("text", &Text::text);
+    r.Field("textId", &Text::textId);
+    r.Field("textArgs", &Text::textArgs);
     r.Field("fontSize", &Text::fontSize);
     r.Field("alignment", &Text::alignment);
     r.Field("horizontalOverflow", &Text::horizontalOverflow);
@@ -46,6 +48,30 @@ TextLayout::Settings SettingsOf(const Text& t, float size) {
 }
 }  // namespace
 
+void Text::Awake() {
+    Graphic::Awake();
+    Sync();
+}
+
+void Text::SetText(std::string value) {
+    textId.clear();
+    textArgs.clear();
+    text = std::move(value);
+}
+
+void Text::SetTextId(std::string id, StringTable::Args args) {
+    textId = std::move(id);
+    textArgs = std::move(args);
+    syncedVersion_ = -1;
+    Sync();
+}
+
+void Text::Sync() const {
+    if (textId.empty() || syncedVersion_ == StringTable::version()) return;
+    text = StringTable::Get(textId, textArgs);
+    syncedVersion_ = StringTable::version();
+}
+
 float Text::displayedFontSize() const {
     Canvas* host = canvas();
     return SizeUnder(host ? host->rootCanvas() : nullptr);
@@ -58,11 +84,13 @@ float Text::SizeUnder(const Canvas* root) const {
 TextLayout Text::Layout() const { return LayoutAt(displayedFontSize()); }
 
 TextLayout Text::LayoutAt(float size) const {
+    Sync();
     RectTransform* rt = rectTransform();
     return TextLayout::Build(text, SettingsOf(*this, size), rt ? rt->rect() : Rect(), Font::Default());
 }
 
 float Text::preferredWidth() const {
+    Sync();
     TextLayout::Settings s = SettingsOf(*this, displayedFontSize());
     s.horizontalOverflow = HorizontalWrapMode::Overflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
@@ -70,6 +98,7 @@ float Text::preferredWidth() const {
 }
 
 float Text::preferredHeight() const {
+    Sync();
     TextLayout::Settings s = SettingsOf(*this, displayedFontSize());
     s.verticalOverflow = VerticalWrapMode::Overflow;
     RectTransform* rt = rectTransform();
@@ -79,6 +108,7 @@ float Text::preferredHeight() const {
 void Text::Draw(UiDrawList& list, float alpha) const {
     Color c = color * tint();
     c.a *= alpha;
+    Sync();
     if (c.a <= 0 || text.empty()) return;
     Canvas* host = canvas();
     Canvas* root = host ? host->rootCanvas() : nullptr;

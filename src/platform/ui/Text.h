@@ -3,6 +3,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/StringTable.h"
 
 namespace sk {
 
@@ -19,10 +20,13 @@ class Canvas;
 class TextLayout;
 
 // A UTF-8 label drawn with the system fonts (Latin first, a CJK font for what it lacks).
-// fontSize is in canvas units, the em size of the font.
+// fontSize is in canvas units, the em size of the font. A label that names a `textId` shows
+// that entry of the string table and follows it when the language changes.
 class Text : public Graphic {
 public:
-    std::string text;
+    mutable std::string text;  // what is shown; a label with an id refreshes it from the table
+    std::string textId;
+    StringTable::Args textArgs;  // the placeholders' values
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
@@ -30,8 +34,16 @@ public:
     float lineSpacing = 1;
 
     // Property spellings for code that sets the label.
-    const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    const std::string& GetText() const {
+        Sync();
+        return text;
+    }
+    // A literal text: it stays as it is in every language.
+    void SetText(std::string value);
+    // The table's entry `id` with its placeholders filled, now and after every language change.
+    void SetTextId(std::string id, StringTable::Args args = {});
+
+    void Awake() override;
 
     // fontSize times its root canvas's textScale: the size it is laid out and drawn at.
     float displayedFontSize() const;
@@ -46,8 +58,11 @@ public:
     void Draw(UiDrawList& list, float alpha) const override;
 
 private:
+    void Sync() const;
     float SizeUnder(const Canvas* root) const;
     TextLayout LayoutAt(float size) const;
+
+    mutable int syncedVersion_ = -1;
 };
 
 }  // namespace sk

@@ -1,5 +1,6 @@
 #include "ui/box/Item.h"
 
+#include "data/Messages.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/ui/Button.h"
@@ -38,7 +39,7 @@ void Item::CancelSelected() {
 void Item::SetLevelLabel(int level, bool shown) {
     Text* label = GetComponentInChildren<Text>(true);
     if (!label) return;
-    if (level >= 0) label->SetText("Level " + std::to_string(level));
+    if (level >= 0) label->SetTextId(Messages::ITEM_LEVEL, {{"level", std::to_string(level)}});
     label->gameObject()->SetActive(shown);
 }
 
