@@ -216,9 +216,9 @@ bool Worm::ArriveAtPoint() {
                 StartAttack();
                 return false;
             }
-            if (isAct) Invoke("Fall", 1);
+            if (isAct) Invoke(this, &Worm::Fall, 1);
         } else if (isAct) {
-            Invoke("Fall", 1);
+            Invoke(this, &Worm::Fall, 1);
         }
     }
     if (index >= count) index = 0;
@@ -228,9 +228,9 @@ bool Worm::ArriveAtPoint() {
     const float pause = was == WormState::Walk ? Random::Range(idleMinTimeWalk, idleMaxTimeWalk)
                                                : Random::Range(idleMinTimeRun, idleMaxTimeRun);
     Idle();
-    if (was == WormState::Walk) Invoke("Walk", pause);
-    else if (was == WormState::Run) Invoke("Run", pause);
-    else Invoke("Fire", 0);
+    if (was == WormState::Walk) Invoke(this, &Worm::Walk, pause);
+    else if (was == WormState::Run) Invoke(this, &Worm::Run, pause);
+    else Invoke(this, &Worm::Fire, 0);
     return true;
 }
 
@@ -340,7 +340,7 @@ void Worm::OpenTrigger() {
     if (Rigidbody* rb = body()) rb->SetIsKinematic(true);
 }
 
-void Worm::CloseTrigger(float time) { Invoke("CloseTriggerInvoke", time); }
+void Worm::CloseTrigger(float time) { Invoke(this, &Worm::CloseTriggerInvoke, time); }
 
 void Worm::CloseTriggerInvoke() {
     if (Rigidbody* rb = body()) rb->SetIsKinematic(false);

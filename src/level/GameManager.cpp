@@ -246,10 +246,10 @@ void GameManager::GameEnd(bool isVictory) {
     if (Player* p = Need(*this, player, "player")) p->HideArms();
     gp = GamePhase::GameOver;
     if (isVictory) {
-        Invoke("Victory", 1);
+        Invoke(this, &GameManager::Victory, 1);
         return;
     }
-    Invoke("Fail", 1);
+    Invoke(this, &GameManager::Fail, 1);
     if (GameObject* lostView = Need(*this, wormCamera, "wormCamera")) {
         lostView->SetActive(true);
         Camera* lostCamera = lostView->GetComponent<Camera>();
