@@ -24,6 +24,7 @@
 #include "player/Player.h"
 #include "player/arms/Boomb.h"
 #include "player/arms/Bullet.h"
+#include "player/arms/Flamethrower.h"
 #include "player/arms/FlamethrowerBullet.h"
 #include "creatures/Tag.h"
 #include "platform/physics/Collider.h"
@@ -248,7 +249,7 @@ void LevelValidator::CheckWeapon(const ArmsData& record, const Arms& arms) {
     const std::string weapon = Concat("weapon \"", record.name, "\" (id ", record.id, ")");
     if (!arms.armsModel) {
         Error(playSceneFile_, object, "armsModel", Concat("not set: ", weapon, " cannot fire"));
-    } else if (arms.IsKind("Flamethrower")) {
+    } else if (dynamic_cast<const Flamethrower*>(&arms)) {
         if (!arms.armsModel->GetComponentInChildren<FlamethrowerBullet>(true))
             Error(playSceneFile_, object, "armsModel",
                   Concat("the flame template of ", weapon, " has no FlamethrowerBullet: its fire lights nothing"));

@@ -58,11 +58,7 @@ void Hand::PlayAnimation(std::string animationName) {
 void Hand::PlayArmsAudio(Arms* arms) {
     AudioManager* audio = AudioManager::instance;
     if (!audio || !arms) return;
-    if (arms->IsKind("Darts")) audio->Darts();
-    else if (arms->IsKind("Flamethrower")) audio->Flamethrower();
-    else if (arms->IsKind("Pistol") || arms->IsKind("PistolR9")) audio->Pistol();
-    else if (arms->IsKind("RocketLauncher")) audio->Rpg();
-    else if (arms->IsKind("Bolt")) audio->Arrow();
+    arms->PlayShotSound(*audio);
 }
 
 }  // namespace sk

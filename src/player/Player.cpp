@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/AudioManager.h"
+#include "player/arms/Boomb.h"
 #include "player/arms/Darts.h"
 #include "player/Hand.h"
 
@@ -122,22 +123,22 @@ void Player::ControlStart(Vector2 pos) {
     Vector2 aim = moveType == MoveType::Rocker ? CollimatorPos() : pos;
     if (playerState != PlayerState::Loading && w && hand && w->gameObject()->activeInHierarchy()) {
         // The joystick scheme throws the bomb when the finger lifts.
-        if (w->IsKind("Boomb") && moveType == MoveType::Rocker) {
+        if (w->FiresOnRelease() && moveType == MoveType::Rocker) {
             lastMouseClickPos = pos;
             return;
         }
         playerState = PlayerState::Loading;
         hand->atkPos = Vector3(aim.x, aim.y, 0);
-        if (w->IsKind("Boomb")) {
+        if (auto* bomb = dynamic_cast<Boomb*>(w)) {
             RaycastHit hit;
             if (Physics::Raycast(Camera::main()->ScreenPointToRay(pos), hit) &&
                 hit.gameObject()->CompareTag(Tag::DETONATOR)) {
                 Debug::Log(hit.gameObject()->name());
-                w->CallMethod("DetonateBoomb");
+                bomb->DetonateBoomb();
                 return;
             }
         }
-        if (w->IsKind("Flamethrower")) hand->Atk();
+        if (w->FiresAsStream()) hand->Atk();
         else hand->PlayAnimation(w->animationName);
     }
     if (moveType == MoveType::Rocker) lastMouseClickPos = pos;
@@ -156,10 +157,8 @@ void Player::ControlMove(Vector2 pos) {
     }
     Arms* w = arms();
     if (!w) return;
-    bool flame = w->IsKind("Flamethrower");
-    // These weapons keep firing while the finger moves or rests.
-    if (flame || w->IsKind("Pistol") || w->IsKind("Darts")) ControlStart(pos);
-    if (flame && flamethrowerLight) {
+    if (w->FiresWhileHeld()) ControlStart(pos);
+    if (w->FiresAsStream() && flamethrowerLight) {
         float a = flamethrowerLight->color.a;
         SetTintAlpha(flamethrowerLight, a > 0.2f ? 0.2f : a + 0.4f * Time::deltaTime());
     }
@@ -168,12 +167,12 @@ void Player::ControlMove(Vector2 pos) {
 void Player::ControlEnd(Vector2 pos) {
     Arms* w = arms();
     if (!w) return;
-    if (w->IsKind("Flamethrower")) {
+    if (w->FiresAsStream()) {
         if (hand && hand->arms) hand->arms->StopAttack();
         if (AudioManager::instance) AudioManager::instance->StopSrcArms();
     }
     if (playerState == PlayerState::Loading || !w->gameObject()->activeInHierarchy()) return;
-    if (w->IsKind("Boomb") && moveType == MoveType::Rocker && hand) {
+    if (w->FiresOnRelease() && moveType == MoveType::Rocker && hand) {
         Vector2 aim = CollimatorPos();
         playerState = PlayerState::Loading;
         w->SetIsCanAtk(false);

@@ -94,10 +94,4 @@ void Arms::Recolour(const std::vector<Ref<RendererComponent>>& renderers, const 
         if (renderer) renderer->SetMaterial(material);
 }
 
-bool Arms::IsKind(std::string_view kindName) const {
-    const ClassInfo* mine = Reflection::Of(this);
-    const ClassInfo* kind = Reflection::FindByName(kindName);
-    return mine && kind && mine->IsA(kind);
-}
-
 }  // namespace sk

@@ -3,6 +3,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/render/Material.h"
 #include "platform/core/Transform.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -21,5 +22,7 @@ void Bolt::Attack(Vector3 pos) {
     Arms::Attack(pos);
     if (modle) modle->transform()->LookAt(pos);
 }
+
+void Bolt::PlayShotSound(AudioManager& audio) const { audio.Arrow(); }
 
 }  // namespace sk

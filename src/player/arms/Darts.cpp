@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -18,5 +19,7 @@ void Darts::Attack(Vector3 pos) {
     Debug::Log("武器：飞镖");
     if (modle) modle->transform()->LookAt(pos);
 }
+
+void Darts::PlayShotSound(AudioManager& audio) const { audio.Darts(); }
 
 }  // namespace sk

@@ -11,6 +11,8 @@ public:
     void Awake() override;
     void OnEnable() override {}  // keeps the ready flag as it was
     void Attack(Vector3 pos) override;
+    bool FiresWhileHeld() const override { return true; }
+    void PlayShotSound(AudioManager& audio) const override;
 };
 
 }  // namespace sk

@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Haptics.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -22,5 +23,7 @@ void PistolR9::Start() {
 void PistolR9::Attack(Vector3 pos) {
     if (Shoot(pos)) Haptics::Vibrate();
 }
+
+void PistolR9::PlayShotSound(AudioManager& audio) const { audio.Pistol(); }
 
 }  // namespace sk

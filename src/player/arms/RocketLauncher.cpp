@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Haptics.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -29,5 +30,7 @@ void RocketLauncher::Attack(Vector3 pos) {
     }
     Haptics::Vibrate();
 }
+
+void RocketLauncher::PlayShotSound(AudioManager& audio) const { audio.Rpg(); }
 
 }  // namespace sk
