@@ -88,6 +88,13 @@ void Arms::StopIntoCD() {
     isCanAtk = true;
 }
 
+void Arms::StartGun(const char* fireAnimation, const std::vector<Ref<RendererComponent>>& renderers,
+                    const std::shared_ptr<Material>& material) {
+    SetAttackPos(transform()->position());
+    animationName = fireAnimation;
+    Recolour(renderers, material);
+}
+
 void Arms::Recolour(const std::vector<Ref<RendererComponent>>& renderers, const std::shared_ptr<Material>& material) {
     if (!material) return;
     for (RendererComponent* renderer : renderers)

@@ -62,6 +62,10 @@ public:
     virtual void PlayShotSound(AudioManager& audio) const {}
 
 protected:
+    // The guns' first frame: aimed from where they stand, their fire animation, and the given
+    // renderers recoloured with material (when there is one).
+    void StartGun(const char* fireAnimation, const std::vector<Ref<RendererComponent>>& renderers,
+                  const std::shared_ptr<Material>& material);
     // The shot every kind shares: a projectile copy facing pos, ready flag false, the cooldown.
     // Returns the copy; null (ready as before) when there is no template.
     GameObject* Fire(Vector3 pos);

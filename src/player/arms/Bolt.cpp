@@ -12,11 +12,7 @@ SK_COMPONENT(Bolt, Arms) {
     r.Field("material", &Bolt::material);
 }
 
-void Bolt::Start() {
-    SetAttackPos(transform()->position());
-    animationName = dartsAnimationName;
-    if (renderer && material) renderer->SetMaterial(material);
-}
+void Bolt::Start() { StartGun(dartsAnimationName, {renderer}, material); }
 
 void Bolt::Attack(Vector3 pos) {
     Arms::Attack(pos);

@@ -2,7 +2,6 @@
 
 #include "platform/core/Reflect.h"
 #include "platform/render/Material.h"
-#include "platform/core/Transform.h"
 #include "platform/services/Haptics.h"
 #include "player/AudioManager.h"
 
@@ -14,11 +13,7 @@ SK_COMPONENT(Pistol, Arms) {
     r.Field("material", &Pistol::material);
 }
 
-void Pistol::Start() {
-    SetAttackPos(transform()->position());
-    animationName = dartsAnimationName;
-    if (renderer && material) renderer->SetMaterial(material);
-}
+void Pistol::Start() { StartGun(dartsAnimationName, {renderer}, material); }
 
 void Pistol::Attack(Vector3 pos) {
     if (Shoot(pos)) Haptics::Vibrate();

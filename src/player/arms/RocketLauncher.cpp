@@ -14,11 +14,7 @@ SK_COMPONENT(RocketLauncher, Arms) {
     r.Field("material", &RocketLauncher::material);
 }
 
-void RocketLauncher::Start() {
-    SetAttackPos(transform()->position());
-    animationName = dartsAnimationName;
-    Recolour(skinnedMeshRenderers, material);
-}
+void RocketLauncher::Start() { StartGun(dartsAnimationName, skinnedMeshRenderers, material); }
 
 void RocketLauncher::Attack(Vector3 pos) {
     if (!Shoot(pos)) return;
