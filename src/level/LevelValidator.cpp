@@ -80,11 +80,6 @@ void AddRecords(const char* table, const std::vector<T>& records, std::map<Recor
                              ShownRecord{Concat(table, " id ", r.id), &r.name, &r.iconName, &r.silhouetteName});
 }
 
-int CreatureCount(const PathNode& node) {
-    return node.spiderCount + node.spiderBigCount + node.cockroachCount + node.cockroachBigCount +
-           node.scorpionPerfab + node.scorpionBigPerfab;
-}
-
 }  // namespace
 
 std::vector<std::string> LevelValidator::Run() {
@@ -402,7 +397,7 @@ void LevelValidator::CheckPath(const std::string& file, const SpiderPath& path) 
         }
         if (node->transform()->childCount() == 0)
             Error(file, PathOf(node->gameObject()), "PathNode", "no path points: the node's object has no children");
-        creatures += std::max(0, CreatureCount(*node));
+        creatures += std::max(0, node->CreatureCount());
     }
     if (creatures == 0 && !nodeMissing)
         Error(file, object, "SpiderPath", "the wave has no creature: the counts of its nodes add up to 0");
