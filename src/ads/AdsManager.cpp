@@ -3,7 +3,7 @@
 #include "ads/SDKManager.h"
 #include "data/G.h"
 #include "data/GameData.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Text.h"
@@ -169,10 +169,10 @@ void AdsManager::Update() {
     }
     int level = PlayerPrefs::GetInt(G::LEVEL, 1);
     savedLevel_ = level;
-    if (level > InterstitialLevel && InterstitialAdTime <= aimInterstitialAdTime && GameManager::instance &&
-        GameManager::instance->gp != GamePhase::Prepare)
+    if (level > InterstitialLevel && InterstitialAdTime <= aimInterstitialAdTime && Hunt::current &&
+        Hunt::current->gp != GamePhase::Prepare)
         InterstitialAdTime += Time::deltaTime();
-    if (isPlayFail.exchange(false) && GameManager::instance) GameManager::instance->ShowNoAdTip();
+    if (isPlayFail.exchange(false) && Hunt::current) Hunt::current->ShowNoAdTip();
 }
 
 // ---- handlers: called by the SDK, possibly on its own thread ----

@@ -8,7 +8,7 @@
 #include "creatures/Worm.h"
 #include "creatures/WormInitData.h"
 #include "creatures/WormManager.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
@@ -65,7 +65,7 @@ GameObject* PathNode::GetWormPrefab(int index) {
             break;
         }
     }
-    WormManager* manager = GameManager::instance ? GameManager::instance->wormManager.get() : nullptr;
+    WormManager* manager = Hunt::current ? Hunt::current->wormManager.get() : nullptr;
     if (!manager) {
         Debug::LogError("PathNode: the game manager has no 'wormManager'");
         return nullptr;

@@ -1,7 +1,6 @@
 #include "data/UnlockManager.h"
 
 #include "data/G.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
 #include "platform/io/PlayerPrefs.h"
@@ -85,8 +84,8 @@ std::string UnlockManager::GetReadyUnlockDataName(int id) {
     return FromRecord(RecordOf(id), std::string(), [](auto* r) { return r->name; });
 }
 
-std::string UnlockManager::GetReadyUnlockDataIconName() {
-    UnlockData* next = GameManager::instance ? GetUnlockDataFromLevel(GameManager::instance->curLevel) : nullptr;
+std::string UnlockManager::GetReadyUnlockDataIconName(int curLevel) {
+    UnlockData* next = GetUnlockDataFromLevel(curLevel);
     return next ? GetUnlockDataIconName(next->id) : std::string();
 }
 

@@ -48,7 +48,8 @@ public:
     static std::string GetUnlockDataIconName(int id);
     static std::vector<std::string> GetUnlockDataSilhouetteName(int id);
     static std::string GetReadyUnlockDataName(int id);
-    static std::string GetReadyUnlockDataIconName();
+    // The icon of the unlock that playing `curLevel` works towards.
+    static std::string GetReadyUnlockDataIconName(int curLevel);
     static bool IsAllUnlockFromLevel(int level);
     // Progress towards the next level-track unlock before and after completing `level`;
     // nothing when every level-track unlock is behind the player.

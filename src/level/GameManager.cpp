@@ -97,8 +97,12 @@ bool InputPhase(GamePhase gp) { return gp == GamePhase::Start || gp == GamePhase
 }  // namespace
 
 void GameManager::Awake() {
-    if (!instance) instance = this;
-    else Destroy(gameObject());
+    if (!instance) {
+        instance = this;
+        current = this;
+    } else {
+        Destroy(gameObject());
+    }
     GamePause::Clear();
 
     if (!G::dc.Load()) return StopGame();

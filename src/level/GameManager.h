@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/LevelData.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -16,61 +17,29 @@ namespace sk {
 
 struct GameData;
 
-class CameraFollow;
-class FollowSpider;
 class PlayUI;
-class Player;
-class Region;
 class ResultUI;
 class SettingsUI;
 class SpiderPath;
-class Worm;
-class WormManager;
-
-// The level phase: what input does and what other components do this frame.
-enum class GamePhase : int32_t {
-    Prepare = 0,     // set up, not started
-    Start = 1,       // searching for the creature
-    Play = 2,        // hunting the found creature
-    GameOver = 3,
-    DoNothing = 4,   // camera travelling between waves
-    Check = 5,       // looking at a hiding place
-    CameraMove = 6,  // camera flying to a hiding place
-};
-
-enum class GameType : int32_t { PC = 0, Phone = 1 };
 
 // The level controller of the play scene: set-up, phases, start, end and the way onward.
-class GameManager : public Behaviour {
+class GameManager : public Hunt {
 public:
     static inline Ref<GameManager> instance;
 
-    GameType gameType = GameType::Phone;
     Ref<SettingsUI> settingsUI;
     Ref<PlayUI> playUI;
     Ref<ResultUI> resultUI;
     Ref<GameObject> flyCoinPrefab;
-    GamePhase gp = GamePhase::Prepare;
     std::optional<UserInput> userInput;  // made on the first frame
-    LevelData curLevelData;
-    int curLevel = 0;
-    Ref<CameraFollow> cameraFollow;
-    Ref<Player> player;
     Ref<GameObject> gameScene;  // its children are the rooms
     Ref<SpiderPath> path;       // the current wave
-    Ref<Worm> spiderMove;
     Ref<GameObject> spider;     // the current target; the scene gives a placeholder
-    Ref<FollowSpider> targetPoint;
     Ref<GameObject> regionGameObject;
     Ref<GameObject> dangerouslmage;
-    Ref<Region> region;
-    std::vector<Ref<GameObject>> spiders;
     Ref<GameObject> warning;
     Vector2 lastMouseClickPos;
     Vector2 lastMouseMovePos;
-    Ref<GameObject> hiddenSpider;
-    Ref<WormManager> wormManager;
-    bool isFound = false;
     bool isNoClickOnGamePhaseStart = false;
     bool isCanMoveMouse = false;
     Ref<GameObject> modleCamera;
@@ -85,7 +54,7 @@ public:
     static LevelData LevelToPlay(const GameData& gd, int level);
     void InitUIBox();
     void GameStartClick();
-    void GameEnd(bool isVictory);
+    void GameEnd(bool isVictory) override;
     void Victory();
     void Fail();
     void GameOver();
@@ -109,9 +78,9 @@ public:
     void LookFirstSpider();       // the automatic turn while searching
     void MouseLook();             // PC look while the debug panel is hidden
     void LookSpider();
-    Coroutine FoundSpider(Ref<GameObject> target);         // hosted by the found creature
+    Coroutine FoundSpider(Ref<GameObject> target) override;  // hosted by the found creature
     Coroutine CameraChangeTarget(Ref<GameObject> target);  // the marker above a new target
-    void NextSpider();
+    void NextSpider() override;
     void SetSpider(GameObject* spider);
     void CreateSpider();
     void ResetCamera();
@@ -132,7 +101,7 @@ public:
     Coroutine FLyCoins_(int amount, int count, Vector3 startPos);
     bool PlayReward(std::string type, int level);
     bool PlayInterstitialAd(std::string type, int level);
-    void ShowNoAdTip();
+    void ShowNoAdTip() override;
 
 private:
     // Shows the level's room and places its region; false (logged) when it cannot.

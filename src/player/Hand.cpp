@@ -1,6 +1,6 @@
 #include "player/Hand.h"
 
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Physics.h"
@@ -22,8 +22,8 @@ SK_COMPONENT(Hand, Behaviour) {
 namespace {
 
 Arms* CurrentArms() {
-    GameManager* gm = GameManager::instance;
-    return gm && gm->player ? gm->player->arms() : nullptr;
+    Hunt* hunt = Hunt::current;
+    return hunt && hunt->player ? hunt->player->arms() : nullptr;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "creatures/Tag.h"
 #include "data/G.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
@@ -86,7 +86,7 @@ void Player::InitArms() {
     for (const auto& [id, data] : gd.armsDatasDict)
         if (data->name == use) chosen = ArmsAt(id - 1);
 
-    const LevelData& level = GameManager::instance->curLevelData;
+    const LevelData& level = Hunt::current->curLevelData;
     int saved = PlayerPrefs::GetInt(G::LEVEL, 1);
     if (G::RewardLevelPending(gd, saved)) chosen = ArmsAt(level.Arms - 1);
     armsType = static_cast<ArmsType>(level.Arms - 1);
@@ -147,8 +147,8 @@ void Player::ControlStart(Vector2 pos) {
 void Player::ControlMove(Vector2 pos) {
     // A jump this large is a new finger, not a drag.
     if (Vector2::Distance(pos, lastMouseClickPos) > 250) lastMouseClickPos = pos;
-    GameManager* gm = GameManager::instance;
-    if (moveType == MoveType::Rocker && gm && gm->gameType == GameType::Phone && collimator) {
+    Hunt* hunt = Hunt::current;
+    if (moveType == MoveType::Rocker && hunt && hunt->gameType == GameType::Phone && collimator) {
         Vector2 p = CollimatorPos() + (pos - lastMouseClickPos);
         p.x = Mathf::Clamp(p.x, 0.0f, static_cast<float>(Screen::width()));
         p.y = Mathf::Clamp(p.y, 0.0f, static_cast<float>(Screen::height()));

@@ -1,7 +1,7 @@
 #include "player/arms/Arms.h"
 
 #include "camera/CameraFollow.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Text.h"
@@ -66,8 +66,8 @@ GameObject* Arms::Projectile(Vector3 pos) {
 
 bool Arms::Shoot(Vector3 pos) {
     if (!Fire(pos)) return false;
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->cameraFollow) gm->cameraFollow->CameraRotatioCoroutine(0.26f, 0);
+    Hunt* hunt = Hunt::current;
+    if (hunt && hunt->cameraFollow) hunt->cameraFollow->CameraRotatioCoroutine(0.26f, 0);
     if (modle) modle->transform()->LookAt(pos);
     return true;
 }
