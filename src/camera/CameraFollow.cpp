@@ -11,7 +11,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "player/Player.h"
 
 namespace sk {
 
@@ -229,11 +228,7 @@ Coroutine CameraFollow::GoToPositionAndRotation(Ref<Transform> target) {
         root->SetRotation(Quaternion::Lerp(startRot, endRot, f));
         co_await NextFrame();
     }
-    Hunt* hunt = Hunt::current;
-    if (!hunt) co_return;
-    hunt->gp = GamePhase::Check;
-    if (hunt->player && hunt->player->moveType == MoveType::Rocker && hunt->player->collimator)
-        hunt->player->collimator->SetActive(true);
+    if (Hunt* hunt = Hunt::current) hunt->AtHidingPlace();
 }
 
 Coroutine CameraFollow::GoToPositionAndRotation(Vector3 targetPos, Quaternion targetRotation, float time, float wait) {

@@ -59,6 +59,7 @@ public:
     // The level's reactions, run where the creature or the camera calls them in the frame.
     virtual void NextSpider() = 0;                                // a creature died
     virtual Coroutine FoundSpider(Ref<GameObject> target) = 0;    // hosted by the found creature
+    virtual void AtHidingPlace() = 0;                             // the camera reached its view
     virtual void GameEnd(bool isVictory) = 0;                     // a creature reached the lens
     virtual void ShowNoAdTip() = 0;                               // an advertisement failed to play
 };

@@ -81,6 +81,8 @@ public:
     Coroutine FoundSpider(Ref<GameObject> target) override;  // hosted by the found creature
     Coroutine CameraChangeTarget(Ref<GameObject> target);  // the marker above a new target
     void NextSpider() override;
+    // The camera has flown to the hiding place's view: the place can be looked at.
+    void AtHidingPlace() override;
     void SetSpider(GameObject* spider);
     void CreateSpider();
     void ResetCamera();
