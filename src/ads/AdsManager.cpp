@@ -4,7 +4,7 @@
 #include "data/G.h"
 #include "data/GameData.h"
 #include "data/Progress.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Text.h"
@@ -169,13 +169,13 @@ void AdsManager::Update() {
     }
     // From the payout (which already stores the next level) until the level is left, the level
     // in play is the one that counts.
-    GameManager* gm = GameManager::instance.get();
-    int level = gm && gm->levelFinished() && !gm->levelLeft() ? gm->curLevel : Progress::Level();
+    Hunt* hunt = Hunt::current.get();
+    int level = hunt && hunt->levelFinished() && !hunt->levelLeft() ? hunt->curLevel : Progress::Level();
     savedLevel_ = Progress::Level();
-    if (level > InterstitialLevel && InterstitialAdTime <= aimInterstitialAdTime && GameManager::instance &&
-        GameManager::instance->gp != GamePhase::Prepare)
+    if (level > InterstitialLevel && InterstitialAdTime <= aimInterstitialAdTime && hunt &&
+        hunt->gp != GamePhase::Prepare)
         InterstitialAdTime += Time::deltaTime();
-    if (isPlayFail.exchange(false) && GameManager::instance) GameManager::instance->ShowNoAdTip();
+    if (isPlayFail.exchange(false) && Hunt::current) Hunt::current->ShowNoAdTip();
 }
 
 // ---- handlers: called by the SDK, possibly on its own thread ----

@@ -37,7 +37,7 @@ BotShot BombShot(Boomb* bomb, Vector2 target) {
 BotShot BotWeapons::Aim(Player* player, Vector2 target) {
     Arms* arms = player ? player->arms() : nullptr;
     if (!arms) return {};
-    if (arms->IsKind("Flamethrower")) {
+    if (arms->FiresAsStream()) {
         // The finger stays down and follows the creature.
         BotShot shot;
         shot.pressed = !holding_;

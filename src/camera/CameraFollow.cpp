@@ -3,7 +3,7 @@
 #include "creatures/FollowSpider.h"
 #include "creatures/Region.h"
 #include "data/Accessibility.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -11,7 +11,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "player/Player.h"
 
 namespace sk {
 
@@ -57,12 +56,12 @@ void CameraFollow::Awake() {
 }
 
 void CameraFollow::Start() {
-    GameManager* gm = GameManager::instance;
+    Hunt* hunt = Hunt::current;
     // The rig is a template of its own, so the scene's target point is taken from the controller
     // when the template could not name it.
-    if (!target && gm && gm->targetPoint) target = gm->targetPoint->transform();
-    if (gm && gm->region && !gm->region->cameraPos.empty() && gm->region->cameraPos[0]) {
-        Transform* view = gm->region->cameraPos[0]->transform();
+    if (!target && hunt && hunt->targetPoint) target = hunt->targetPoint->transform();
+    if (hunt && hunt->region && !hunt->region->cameraPos.empty() && hunt->region->cameraPos[0]) {
+        Transform* view = hunt->region->cameraPos[0]->transform();
         cameraRoot->SetPositionAndRotation(view->position(), view->rotation());
     }
     SetDistance(target);
@@ -74,8 +73,8 @@ void CameraFollow::Update() {
     if (coroutineTime >= 0) coroutineTime -= Time::deltaTime();
 
     // Keyboard sliding; on phones both axes read 0.
-    GameManager* gm = GameManager::instance;
-    if (!gm || !InputPhase(gm->gp)) return;
+    Hunt* hunt = Hunt::current;
+    if (!hunt || !InputPhase(hunt->gp)) return;
     Vector3 m = self->forward() * Input::GetAxis("Vertical") + self->right() * Input::GetAxis("Horizontal");
     m.y = 0;
     if (m == Vector3::zero) return;
@@ -98,8 +97,8 @@ void CameraFollow::FixedUpdate() {
 }
 
 void CameraFollow::LateUpdate() {
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->gameType == GameType::PC) return;
+    Hunt* hunt = Hunt::current;
+    if (hunt && hunt->gameType == GameType::PC) return;
     if (!target) return;
     float dt = Time::deltaTime();
 
@@ -229,11 +228,7 @@ Coroutine CameraFollow::GoToPositionAndRotation(Ref<Transform> target) {
         root->SetRotation(Quaternion::Lerp(startRot, endRot, f));
         co_await NextFrame();
     }
-    GameManager* gm = GameManager::instance;
-    if (!gm) co_return;
-    gm->gp = GamePhase::Check;
-    if (gm->player && gm->player->moveType == MoveType::Rocker && gm->player->collimator)
-        gm->player->collimator->SetActive(true);
+    if (Hunt* hunt = Hunt::current) hunt->AtHidingPlace();
 }
 
 Coroutine CameraFollow::GoToPositionAndRotation(Vector3 targetPos, Quaternion targetRotation, float time, float wait) {

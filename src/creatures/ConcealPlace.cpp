@@ -1,7 +1,7 @@
 #include "creatures/ConcealPlace.h"
 
 #include "creatures/Worm.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Text.h"
@@ -26,7 +26,7 @@ GameObject* ConcealPlace::CreateHiddenSpider() {
         return nullptr;
     }
     GameObject* spot = place[index].get();
-    GameObject* prefab = GameManager::instance ? GameManager::instance->hiddenSpider.get() : nullptr;
+    GameObject* prefab = Hunt::current ? Hunt::current->hiddenSpider.get() : nullptr;
     if (!spot || !prefab) {
         Debug::LogError(Concat("ConcealPlace '", gameObject()->name(), "': ",
                                spot ? "the game manager has no 'hiddenSpider'" : "a 'place' entry is empty"));

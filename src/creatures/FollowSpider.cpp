@@ -1,7 +1,7 @@
 #include "creatures/FollowSpider.h"
 
 #include "creatures/Tag.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 
@@ -13,7 +13,7 @@ SK_COMPONENT(FollowSpider, Behaviour) {
 }
 
 void FollowSpider::Update() {
-    if (!spider || !GameManager::instance || GameManager::instance->gp != GamePhase::Play) return;
+    if (!spider || !Hunt::current || Hunt::current->gp != GamePhase::Play) return;
     // A dead creature is thrown by physics, out through walls and floors; the point holds where
     // it died until the wave change re-targets it.
     if (spider->CompareTag(Tag::DEATH_WORM)) return;

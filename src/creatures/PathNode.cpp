@@ -1,5 +1,6 @@
 #include "creatures/PathNode.h"
 
+#include <iterator>
 #include <numeric>
 
 #include "creatures/Layer.h"
@@ -7,7 +8,7 @@
 #include "creatures/Worm.h"
 #include "creatures/WormInitData.h"
 #include "creatures/WormManager.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
@@ -41,8 +42,13 @@ void PathNode::Awake() {
 }
 
 void PathNode::Start() {
-    wormCount.insert(wormCount.end(), {spiderCount, spiderBigCount, cockroachCount, cockroachBigCount,
-                                       scorpionPerfab, scorpionBigPerfab});
+    for (const CreatureKind& kind : creatureKinds) wormCount.push_back(this->*kind.count);
+}
+
+int PathNode::CreatureCount() const {
+    int total = 0;
+    for (const CreatureKind& kind : creatureKinds) total += this->*kind.count;
+    return total;
 }
 
 GameObject* PathNode::GetWormPrefab(int index) {
@@ -59,23 +65,15 @@ GameObject* PathNode::GetWormPrefab(int index) {
             break;
         }
     }
-    WormManager* manager = GameManager::instance ? GameManager::instance->wormManager.get() : nullptr;
+    WormManager* manager = Hunt::current ? Hunt::current->wormManager.get() : nullptr;
     if (!manager) {
         Debug::LogError("PathNode: the game manager has no 'wormManager'");
         return nullptr;
     }
-    GameObject* obj = nullptr;
-    switch (kind) {
-        case 1: obj = manager->SpiderBigPrefab(); break;
-        case 2: obj = manager->CockroachPrefab(); break;
-        case 3: obj = manager->CockroachBgPrefab(); break;
-        case 4: obj = manager->ScorpionPerfab(); break;
-        case 5: obj = manager->ScorpionBigPerfab(); break;
-        default: obj = manager->SpiderPrefab(); break;
-    }
+    const CreatureKind& row = kind < static_cast<int>(std::size(creatureKinds)) ? creatureKinds[kind] : creatureKinds[0];
+    GameObject* obj = (manager->*row.prefab)();
     if (!obj) return nullptr;
-    // Big kinds are the odd ones: they split when they die.
-    if (kind % 2 == 1)
+    if (row.divides)
         if (Worm* worm = obj->GetComponentInChildren<Worm>(true)) worm->OpenDivision();
     obj->transform()->SetParent(transform(), true);
     return obj;

@@ -3,6 +3,7 @@
 
 #include "creatures/PathNodeMoveType.h"
 #include "creatures/PathNodeType.h"
+#include "creatures/WormManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
@@ -29,6 +30,8 @@ public:
     // An index past the points gives the first point.
     GameObject* GetPathNode(int index);
     Vector3 GetPathNodePos(int index);
+    // How many creatures of all kinds start here (by the counts, before the first frame too).
+    int CreatureCount() const;
 
     PathNodeType pathNodeType = PathNodeType::Plane;
     PathNodeMoveType pathNodeMoveType = PathNodeMoveType::Random;
@@ -43,7 +46,24 @@ public:
     int scorpionPerfab = 0;       // a count
     int scorpionBigPerfab = 0;    // a count
     std::vector<Ref<GameObject>> pathNode;  // the points, collected on creation
-    std::vector<int> wormCount;   // spider, big spider, cockroach, big cockroach, scorpion, big scorpion
+    std::vector<int> wormCount;   // the counts on the first frame, in the order of creatureKinds
+};
+
+// The kinds of creature a node starts, in the order of its counts: the spawner, the level
+// validator and the level map all read this one table.
+struct CreatureKind {
+    const char* name;  // as the level map writes it
+    int PathNode::*count;
+    GameObject* (WormManager::*prefab)();
+    bool divides;      // the big kinds split when they die
+};
+inline constexpr CreatureKind creatureKinds[] = {
+    {"spider", &PathNode::spiderCount, &WormManager::SpiderPrefab, false},
+    {"big spider", &PathNode::spiderBigCount, &WormManager::SpiderBigPrefab, true},
+    {"cockroach", &PathNode::cockroachCount, &WormManager::CockroachPrefab, false},
+    {"big cockroach", &PathNode::cockroachBigCount, &WormManager::CockroachBgPrefab, true},
+    {"scorpion", &PathNode::scorpionPerfab, &WormManager::ScorpionPerfab, false},
+    {"big scorpion", &PathNode::scorpionBigPerfab, &WormManager::ScorpionBigPerfab, true},
 };
 
 }  // namespace sk

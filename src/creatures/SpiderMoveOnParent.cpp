@@ -2,7 +2,7 @@
 
 #include "creatures/Region.h"
 #include "creatures/SpiderPathWall.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
@@ -19,7 +19,7 @@ void SpiderMoveOnParent::Awake() {
 }
 
 void SpiderMoveOnParent::Start() {
-    Region* region = GameManager::instance ? GameManager::instance->region.get() : nullptr;
+    Region* region = Hunt::current ? Hunt::current->region.get() : nullptr;
     SpiderPathWall* track = region ? region->GetComponentInChildren<SpiderPathWall>(true) : nullptr;
     if (!track) {
         Debug::LogError(Concat("SpiderMoveOnParent '", gameObject()->name(), "': the region has no SpiderPathWall"));

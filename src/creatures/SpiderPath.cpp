@@ -2,7 +2,7 @@
 
 #include "creatures/PathNode.h"
 #include "creatures/Tag.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Text.h"
@@ -37,7 +37,7 @@ std::vector<Ref<GameObject>> SpiderPath::GetWormTransform() {
     for (size_t n = 0; n < pathNodes.size(); ++n) {
         PathNode* node = pathNodes[n] ? pathNodes[n]->GetComponentInChildren<PathNode>(true) : nullptr;
         if (!node) {
-            const int level = GameManager::instance ? GameManager::instance->curLevel : 0;
+            const int level = Hunt::current ? Hunt::current->curLevel : 0;
             Debug::LogError(Concat("缺少关卡配置！Level = ", level, "   node = ", static_cast<int>(n)));
             continue;
         }

@@ -7,7 +7,7 @@
 #include "creatures/SpiderPath.h"
 #include "creatures/Tag.h"
 #include "creatures/WormInitData.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
@@ -205,7 +205,7 @@ bool Worm::WalkPath() {
 
 bool Worm::ArriveAtPoint() {
     const int count = static_cast<int>(path.size());
-    const bool play = GameManager::instance && GameManager::instance->gp == GamePhase::Play;
+    const bool play = Hunt::current && Hunt::current->gp == GamePhase::Play;
     if (!play) index = Random::Range(0, std::min(count, 3));
     else if (pathNodeMoveType == PathNodeMoveType::Random) index = Random::Range(0, count);
     else index = index + 1;
@@ -216,9 +216,9 @@ bool Worm::ArriveAtPoint() {
                 StartAttack();
                 return false;
             }
-            if (isAct) Invoke("Fall", 1);
+            if (isAct) Invoke(this, &Worm::Fall, 1);
         } else if (isAct) {
-            Invoke("Fall", 1);
+            Invoke(this, &Worm::Fall, 1);
         }
     }
     if (index >= count) index = 0;
@@ -228,15 +228,15 @@ bool Worm::ArriveAtPoint() {
     const float pause = was == WormState::Walk ? Random::Range(idleMinTimeWalk, idleMaxTimeWalk)
                                                : Random::Range(idleMinTimeRun, idleMaxTimeRun);
     Idle();
-    if (was == WormState::Walk) Invoke("Walk", pause);
-    else if (was == WormState::Run) Invoke("Run", pause);
-    else Invoke("Fire", 0);
+    if (was == WormState::Walk) Invoke(this, &Worm::Walk, pause);
+    else if (was == WormState::Run) Invoke(this, &Worm::Run, pause);
+    else Invoke(this, &Worm::Fire, 0);
     return true;
 }
 
 void Worm::CheckFound() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || gm->isFound || wormState == WormState::Death || gm->gp != GamePhase::Start) return;
+    Hunt* hunt = Hunt::current;
+    if (!hunt || hunt->isFound || wormState == WormState::Death || hunt->gp != GamePhase::Start) return;
     Camera* cam = Camera::main();
     if (!cam) return;
     Vector3 pos = self->transform()->position();
@@ -246,8 +246,8 @@ void Worm::CheckFound() {
                   Vector3::Dot(ct->forward(), (pos - ct->position()).normalized()) > 0;
     if (inView) foundTime += Time::deltaTime();
     if (foundTime > 0.5f) {
-        gm->isFound = true;
-        StartCoroutine(gm->FoundSpider(gameObject()));
+        hunt->isFound = true;
+        StartCoroutine(hunt->FoundSpider(gameObject()));
     }
 }
 
@@ -340,7 +340,7 @@ void Worm::OpenTrigger() {
     if (Rigidbody* rb = body()) rb->SetIsKinematic(true);
 }
 
-void Worm::CloseTrigger(float time) { Invoke("CloseTriggerInvoke", time); }
+void Worm::CloseTrigger(float time) { Invoke(this, &Worm::CloseTriggerInvoke, time); }
 
 void Worm::CloseTriggerInvoke() {
     if (Rigidbody* rb = body()) rb->SetIsKinematic(false);
@@ -363,11 +363,11 @@ void Worm::Death(bool isDismember) {
     rotationSpeed = 0;
     positionSpeed = 0;
 
-    GameManager* gm = GameManager::instance;
-    if (gm) std::erase(gm->spiders, Ref<GameObject>(gameObject()));
+    Hunt* hunt = Hunt::current;
+    if (hunt) std::erase(hunt->spiders, Ref<GameObject>(gameObject()));
     if (division)
         for (int i = 0; i < 3; ++i) SplitCopy();
-    if (gm) gm->NextSpider();
+    if (hunt) hunt->NextSpider();
 
     CreateBlood();
     if (isDismember) {
@@ -402,7 +402,7 @@ void Worm::SplitCopy() {
     worm->wormState = WormState::Walk;
     if (worm->fireObj) Destroy(worm->fireObj.get());
     if (WormInitData* init = GetComponentInParent<WormInitData>()) init->InitWrom(worm);
-    if (GameManager::instance) GameManager::instance->spiders.push_back(copy);
+    if (Hunt::current) Hunt::current->spiders.push_back(copy);
 }
 
 void Worm::CreateBlood() {
@@ -445,10 +445,10 @@ Coroutine Worm::DeathWhite() {
 // ---- the attack ----
 
 Coroutine Worm::AttackPlayer() {
-    GameManager* gm = GameManager::instance;
+    Hunt* hunt = Hunt::current;
     wormState = WormState::Attack;
     if (Rigidbody* rb = body()) rb->SetUseGravity(false);
-    if (gm && gm->cameraFollow) gm->cameraFollow->cameraState = CameraState::Nothing;
+    if (hunt && hunt->cameraFollow) hunt->cameraFollow->cameraState = CameraState::Nothing;
     co_await NextFrame();
 
     Transform* t = self->transform();
@@ -475,12 +475,12 @@ Coroutine Worm::AttackPlayer() {
     Quaternion aimRot = startRot;
     const float u = Random::Range(-0.3f, 0.3f);
     const float v = Random::Range(-0.2f, 0.2f);
-    if (gm && gm->cameraFollow && gm->cameraFollow->faceNode) {
-        Transform* face = gm->cameraFollow->faceNode.get();
+    if (hunt && hunt->cameraFollow && hunt->cameraFollow->faceNode) {
+        Transform* face = hunt->cameraFollow->faceNode.get();
         aimPos = face->position() + face->right() * u + face->up() * v;
         aimRot = face->rotation();
     }
-    if (gm) gm->GameEnd(false);
+    if (hunt) hunt->GameEnd(false);
     OpenTrigger();
     if (animator) animator->SetEnabled(false);
     float remaining = 0.25f;

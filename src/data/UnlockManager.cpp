@@ -3,7 +3,6 @@
 #include "data/Progress.h"
 
 #include "data/G.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
 #include "platform/io/PlayerPrefs.h"
@@ -89,8 +88,8 @@ std::string UnlockManager::GetUnlockDataDisplayName(int id) {
                       [](auto* r) { return r->displayName.empty() ? r->name : r->displayName; });
 }
 
-std::string UnlockManager::GetReadyUnlockDataIconName() {
-    UnlockData* next = GameManager::instance ? GetUnlockDataFromLevel(GameManager::instance->curLevel) : nullptr;
+std::string UnlockManager::GetReadyUnlockDataIconName(int curLevel) {
+    UnlockData* next = GetUnlockDataFromLevel(curLevel);
     return next ? GetUnlockDataIconName(next->id) : std::string();
 }
 

@@ -50,7 +50,8 @@ public:
     static std::string GetReadyUnlockDataName(int id);
     // What the player reads for the entry: its record's display name, else its template name.
     static std::string GetUnlockDataDisplayName(int id);
-    static std::string GetReadyUnlockDataIconName();
+    // The icon of the unlock that playing `curLevel` works towards.
+    static std::string GetReadyUnlockDataIconName(int curLevel);
     static bool IsAllUnlockFromLevel(int level);
     // Progress towards the next level-track unlock before and after completing `level`;
     // nothing when every level-track unlock is behind the player.

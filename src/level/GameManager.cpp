@@ -99,8 +99,12 @@ bool InputPhase(GamePhase gp) { return gp == GamePhase::Start || gp == GamePhase
 }  // namespace
 
 void GameManager::Awake() {
-    if (!instance) instance = this;
-    else Destroy(gameObject());
+    if (!instance) {
+        instance = this;
+        current = this;
+    } else {
+        Destroy(gameObject());
+    }
     GamePause::Clear();
 
     if (!G::dc.Load()) return StopGame();
@@ -258,10 +262,10 @@ void GameManager::GameEnd(bool isVictory) {
     gp = GamePhase::GameOver;
     won_ = isVictory;
     if (isVictory) {
-        Invoke("Victory", 1);
+        Invoke(this, &GameManager::Victory, 1);
         return;
     }
-    Invoke("Fail", 1);
+    Invoke(this, &GameManager::Fail, 1);
     if (GameObject* lostView = Need(*this, wormCamera, "wormCamera")) {
         lostView->SetActive(true);
         Camera* lostCamera = lostView->GetComponent<Camera>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/LevelData.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -17,61 +18,29 @@ namespace sk {
 struct GameData;
 
 class Camera;
-class CameraFollow;
-class FollowSpider;
 class PlayUI;
-class Player;
-class Region;
 class ResultUI;
 class SettingsUI;
 class SpiderPath;
-class Worm;
-class WormManager;
-
-// The level phase: what input does and what other components do this frame.
-enum class GamePhase : int32_t {
-    Prepare = 0,     // set up, not started
-    Start = 1,       // searching for the creature
-    Play = 2,        // hunting the found creature
-    GameOver = 3,
-    DoNothing = 4,   // camera travelling between waves
-    Check = 5,       // looking at a hiding place
-    CameraMove = 6,  // camera flying to a hiding place
-};
-
-enum class GameType : int32_t { PC = 0, Phone = 1 };
 
 // The level controller of the play scene: set-up, phases, start, end and the way onward.
-class GameManager : public Behaviour {
+class GameManager : public Hunt {
 public:
     static inline Ref<GameManager> instance;
 
-    GameType gameType = GameType::Phone;
     Ref<SettingsUI> settingsUI;
     Ref<PlayUI> playUI;
     Ref<ResultUI> resultUI;
     Ref<GameObject> flyCoinPrefab;
-    GamePhase gp = GamePhase::Prepare;
     std::optional<UserInput> userInput;  // made on the first frame
-    LevelData curLevelData;
-    int curLevel = 0;
-    Ref<CameraFollow> cameraFollow;
-    Ref<Player> player;
     Ref<GameObject> gameScene;  // its children are the rooms
     Ref<SpiderPath> path;       // the current wave
-    Ref<Worm> spiderMove;
     Ref<GameObject> spider;     // the current target; the scene gives a placeholder
-    Ref<FollowSpider> targetPoint;
     Ref<GameObject> regionGameObject;
     Ref<GameObject> dangerouslmage;
-    Ref<Region> region;
-    std::vector<Ref<GameObject>> spiders;
     Ref<GameObject> warning;
     Vector2 lastMouseClickPos;
     Vector2 lastMouseMovePos;
-    Ref<GameObject> hiddenSpider;
-    Ref<WormManager> wormManager;
-    bool isFound = false;
     bool isNoClickOnGamePhaseStart = false;
     bool isCanMoveMouse = false;
     Ref<GameObject> modleCamera;
@@ -86,18 +55,18 @@ public:
     static LevelData LevelToPlay(const GameData& gd, int level);
     void InitUIBox();
     void GameStartClick();
-    void GameEnd(bool isVictory);
+    void GameEnd(bool isVictory) override;
     void Victory();
     void Fail();
     void GameOver();
     void AddLevel();
     void NextLevel();
     // True once NextLevel has run: the level is over and its payout taken.
-    bool levelLeft() const { return levelLeft_; }
+    bool levelLeft() const override { return levelLeft_; }
     // This scene plays a reward level (decided at its start; its payout marks it done).
     bool playsRewardLevel() const { return rewardLevel_; }
     // The step past this level is in the progress record (saved with its payout).
-    bool levelFinished() const { return levelFinished_; }
+    bool levelFinished() const override { return levelFinished_; }
     void ReloadLevel();
     void ShowSettings();
     void GoToShopScene();
@@ -114,10 +83,12 @@ public:
     void LookFirstSpider();       // the automatic turn while searching
     void MouseLook();             // PC look while the debug panel is hidden
     void LookSpider();
-    Coroutine FoundSpider(Ref<GameObject> target);         // hosted by the found creature
+    Coroutine FoundSpider(Ref<GameObject> target) override;  // hosted by the found creature
     Coroutine CameraChangeTarget(Ref<GameObject> target);  // the marker above a new target
     static Vector3 MarkerSpot(GameObject* target, const Camera* camera);
-    void NextSpider();
+    void NextSpider() override;
+    // The camera has flown to the hiding place's view: the place can be looked at.
+    void AtHidingPlace() override;
     void SetSpider(GameObject* spider);
     void CreateSpider();
     void ResetCamera();
@@ -138,7 +109,7 @@ public:
     Coroutine FLyCoins_(int amount, int count, Vector3 startPos);
     bool PlayReward(std::string type, int level);
     bool PlayInterstitialAd(std::string type, int level);
-    void ShowNoAdTip();
+    void ShowNoAdTip() override;
 
 private:
     // Shows the level's room and places its region; false (logged) when it cannot.

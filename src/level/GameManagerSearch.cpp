@@ -366,6 +366,11 @@ Coroutine GameManager::CameraChangeTarget(Ref<GameObject> target) {
 
 void GameManager::NextSpider() { StartCoroutine(NextSpiderCoroutine()); }
 
+void GameManager::AtHidingPlace() {
+    gp = GamePhase::Check;
+    if (player && player->moveType == MoveType::Rocker && player->collimator) player->collimator->SetActive(true);
+}
+
 Coroutine GameManager::NextSpiderCoroutine() {
     if (!region || !cameraFollow || !player || !targetPoint || !dangerouslmage) {
         // The set-up has already said what is missing; a wave cannot run without these.

@@ -24,6 +24,7 @@
 #include "player/Player.h"
 #include "player/arms/Boomb.h"
 #include "player/arms/Bullet.h"
+#include "player/arms/Flamethrower.h"
 #include "player/arms/FlamethrowerBullet.h"
 #include "creatures/Tag.h"
 #include "platform/physics/Collider.h"
@@ -77,11 +78,6 @@ void AddRecords(const char* table, const std::vector<T>& records, std::map<Recor
     for (const T& r : records)
         out.insert_or_assign({table, r.id},
                              ShownRecord{Concat(table, " id ", r.id), &r.name, &r.iconName, &r.silhouetteName});
-}
-
-int CreatureCount(const PathNode& node) {
-    return node.spiderCount + node.spiderBigCount + node.cockroachCount + node.cockroachBigCount +
-           node.scorpionPerfab + node.scorpionBigPerfab;
 }
 
 }  // namespace
@@ -248,7 +244,7 @@ void LevelValidator::CheckWeapon(const ArmsData& record, const Arms& arms) {
     const std::string weapon = Concat("weapon \"", record.name, "\" (id ", record.id, ")");
     if (!arms.armsModel) {
         Error(playSceneFile_, object, "armsModel", Concat("not set: ", weapon, " cannot fire"));
-    } else if (arms.IsKind("Flamethrower")) {
+    } else if (dynamic_cast<const Flamethrower*>(&arms)) {
         if (!arms.armsModel->GetComponentInChildren<FlamethrowerBullet>(true))
             Error(playSceneFile_, object, "armsModel",
                   Concat("the flame template of ", weapon, " has no FlamethrowerBullet: its fire lights nothing"));
@@ -401,7 +397,7 @@ void LevelValidator::CheckPath(const std::string& file, const SpiderPath& path) 
         }
         if (node->transform()->childCount() == 0)
             Error(file, PathOf(node->gameObject()), "PathNode", "no path points: the node's object has no children");
-        creatures += std::max(0, CreatureCount(*node));
+        creatures += std::max(0, node->CreatureCount());
     }
     if (creatures == 0 && !nodeMissing)
         Error(file, object, "SpiderPath", "the wave has no creature: the counts of its nodes add up to 0");

@@ -168,8 +168,7 @@ void LevelValidator::CheckPlaces(const std::string& file, const std::string& lev
         for (const Ref<GameObject>& nodeRoot : wave->pathNodes) {
             const PathNode* node = nodeRoot ? nodeRoot->GetComponentInChildren<PathNode>(true) : nullptr;
             if (!node) continue;
-            const bool creatures = node->spiderCount + node->spiderBigCount + node->cockroachCount +
-                                       node->cockroachBigCount + node->scorpionPerfab + node->scorpionBigPerfab > 0;
+            const bool creatures = node->CreatureCount() > 0;
             looked = looked || (creatures && node->transform()->childCount() > 0);
             for (Transform* point : node->transform()->children()) {
                 const Vector3 p = point->position();

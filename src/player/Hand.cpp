@@ -1,6 +1,6 @@
 #include "player/Hand.h"
 
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Physics.h"
@@ -22,8 +22,8 @@ SK_COMPONENT(Hand, Behaviour) {
 namespace {
 
 Arms* CurrentArms() {
-    GameManager* gm = GameManager::instance;
-    return gm && gm->player ? gm->player->arms() : nullptr;
+    Hunt* hunt = Hunt::current;
+    return hunt && hunt->player ? hunt->player->arms() : nullptr;
 }
 
 }  // namespace
@@ -58,11 +58,7 @@ void Hand::PlayAnimation(std::string animationName) {
 void Hand::PlayArmsAudio(Arms* arms) {
     AudioManager* audio = AudioManager::instance;
     if (!audio || !arms) return;
-    if (arms->IsKind("Darts")) audio->Darts();
-    else if (arms->IsKind("Flamethrower")) audio->Flamethrower();
-    else if (arms->IsKind("Pistol") || arms->IsKind("PistolR9")) audio->Pistol();
-    else if (arms->IsKind("RocketLauncher")) audio->Rpg();
-    else if (arms->IsKind("Bolt")) audio->Arrow();
+    arms->PlayShotSound(*audio);
 }
 
 }  // namespace sk

@@ -3,7 +3,7 @@
 #include "creatures/Tag.h"
 #include "data/G.h"
 #include "data/Progress.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
@@ -86,7 +86,7 @@ void Player::InitArms() {
     for (const auto& [id, data] : gd.armsDatasDict)
         if (data->name == use) chosen = ArmsAt(id - 1);
 
-    const LevelData& level = GameManager::instance->curLevelData;
+    const LevelData& level = Hunt::current->curLevelData;
     if (G::RewardLevelPending(gd, Progress::Level())) chosen = ArmsAt(level.Arms - 1);
     armsType = static_cast<ArmsType>(level.Arms - 1);
 
@@ -122,22 +122,22 @@ void Player::ControlStart(Vector2 pos) {
     Vector2 aim = moveType == MoveType::Rocker ? CollimatorPos() : pos;
     if (playerState != PlayerState::Loading && w && hand && w->gameObject()->activeInHierarchy()) {
         // The joystick scheme throws the bomb when the finger lifts.
-        if (w->IsKind("Boomb") && moveType == MoveType::Rocker) {
+        if (w->FiresOnRelease() && moveType == MoveType::Rocker) {
             lastMouseClickPos = pos;
             return;
         }
         playerState = PlayerState::Loading;
         hand->atkPos = Vector3(aim.x, aim.y, 0);
-        if (w->IsKind("Boomb")) {
+        if (auto* bomb = dynamic_cast<Boomb*>(w)) {
             RaycastHit hit;
             if (Physics::Raycast(Camera::main()->ScreenPointToRay(pos), hit) &&
                 hit.gameObject()->CompareTag(Tag::DETONATOR)) {
                 Debug::Log(hit.gameObject()->name());
-                w->CallMethod("DetonateBoomb");
+                bomb->DetonateBoomb();
                 return;
             }
         }
-        if (w->IsKind("Flamethrower")) hand->Atk();
+        if (w->FiresAsStream()) hand->Atk();
         else hand->PlayAnimation(w->animationName);
     }
     if (moveType == MoveType::Rocker) lastMouseClickPos = pos;
@@ -146,8 +146,8 @@ void Player::ControlStart(Vector2 pos) {
 void Player::ControlMove(Vector2 pos) {
     // A jump this large is a new finger, not a drag.
     if (Vector2::Distance(pos, lastMouseClickPos) > 250) lastMouseClickPos = pos;
-    GameManager* gm = GameManager::instance;
-    if (moveType == MoveType::Rocker && gm && gm->gameType == GameType::Phone && collimator) {
+    Hunt* hunt = Hunt::current;
+    if (moveType == MoveType::Rocker && hunt && hunt->gameType == GameType::Phone && collimator) {
         Vector2 p = CollimatorPos() + (pos - lastMouseClickPos);
         p.x = Mathf::Clamp(p.x, 0.0f, static_cast<float>(Screen::width()));
         p.y = Mathf::Clamp(p.y, 0.0f, static_cast<float>(Screen::height()));
@@ -156,10 +156,8 @@ void Player::ControlMove(Vector2 pos) {
     }
     Arms* w = arms();
     if (!w) return;
-    bool flame = w->IsKind("Flamethrower");
-    // These weapons keep firing while the finger moves or rests.
-    if (flame || w->IsKind("Pistol") || w->IsKind("Darts")) ControlStart(pos);
-    if (flame && flamethrowerLight) {
+    if (w->FiresWhileHeld()) ControlStart(pos);
+    if (w->FiresAsStream() && flamethrowerLight) {
         float a = flamethrowerLight->color.a;
         SetTintAlpha(flamethrowerLight, a > 0.2f ? 0.2f : a + 0.4f * Time::deltaTime());
     }
@@ -168,12 +166,12 @@ void Player::ControlMove(Vector2 pos) {
 void Player::ControlEnd(Vector2 pos) {
     Arms* w = arms();
     if (!w) return;
-    if (w->IsKind("Flamethrower")) {
+    if (w->FiresAsStream()) {
         if (hand && hand->arms) hand->arms->StopAttack();
         if (AudioManager::instance) AudioManager::instance->StopSrcArms();
     }
     if (playerState == PlayerState::Loading || !w->gameObject()->activeInHierarchy()) return;
-    if (w->IsKind("Boomb") && moveType == MoveType::Rocker && hand) {
+    if (w->FiresOnRelease() && moveType == MoveType::Rocker && hand) {
         // This scheme has no detonator to tap: with the remote in hand, the lift presses it.
         if (auto* bomb = dynamic_cast<Boomb*>(w); bomb && bomb->boombState == BoombState::Detonate) {
             bomb->DetonateBoomb();

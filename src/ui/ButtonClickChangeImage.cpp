@@ -28,12 +28,12 @@ void ButtonClickChangeImage::ButtonClick() {
 
 void ButtonClickChangeImage::ButtonDown() {
     PlayPressAnimation();
-    Invoke("MoveToFront", 0.1f);
+    Invoke(this, &ButtonClickChangeImage::MoveToFront, 0.1f);
 }
 
 void ButtonClickChangeImage::ButtonUp() {
     PlayPressAnimation();
-    Invoke("MoveToSecondPlace", 0.1f);
+    Invoke(this, &ButtonClickChangeImage::MoveToSecondPlace, 0.1f);
 }
 
 void ButtonClickChangeImage::MoveToFront() { transform()->SetAsLastSibling(); }

@@ -58,13 +58,13 @@ void UIAnimation::OnEnable() {
     ShowUIAnimaition();
 }
 
-void UIAnimation::ShowUIAnimaition() { StartCoroutine("ShowUIAnimationFromCurve"); }
+void UIAnimation::ShowUIAnimaition() { StartCoroutine(ShowUIAnimationFromCurve()); }
 
 void UIAnimation::ShowAnimation() {
     if (gameObject()->activeSelf()) ShowUIAnimaition();
 }
 
-void UIAnimation::HideUI() { StartCoroutine("HideUIAnimationFromCurve"); }
+void UIAnimation::HideUI() { StartCoroutine(HideUIAnimationFromCurve()); }
 
 void UIAnimation::SetAnimationCurve(AnimationCurve animationCurve, bool play) {
     animationCurveShow = std::move(animationCurve);
@@ -77,7 +77,7 @@ void UIAnimation::SetAnimationCurve(AnimationCurve animationCurve, AnimationType
     animationType = type;
     initialV3 = initial;
     targetV3 = target;
-    if (play) Invoke("ShowAnimation", delaySeconds);
+    if (play) Invoke(this, &UIAnimation::ShowAnimation, delaySeconds);
 }
 
 // Inside [0, 1] the point on the line; above 1 the line continued past the target; below 0 the

@@ -33,6 +33,7 @@ protected:
         holder->SetActive(false);  // only the phase is needed, not the level set-up
         gm = holder->AddComponent<GameManager>();
         GameManager::instance = gm;
+        Hunt::current = gm;
         gm->gp = GamePhase::Start;
 
         ads = GameObject::Create("Ads")->AddComponent<AdsManager>();

@@ -26,6 +26,7 @@ protected:
         holder->SetActive(false);
         gm = holder->AddComponent<GameManager>();
         GameManager::instance = gm;
+        Hunt::current = gm;
         GameObject* templates = Spawn("Prefabs/WormManager");
         ASSERT_NE(templates, nullptr);
         gm->wormManager = templates->GetComponent<WormManager>();
@@ -33,6 +34,7 @@ protected:
 
     void TearDown() override {
         GameManager::instance = nullptr;
+        Hunt::current = nullptr;
         SceneFixture::TearDown();
     }
 

@@ -97,7 +97,7 @@ TEST_F(WormTest, ClampEndStartsTheAttackAtOnceWithoutAPause) {
     worm->idleMinTimeWalk = worm->idleMaxTimeWalk = 0;
     ASSERT_TRUE(StepUntil([&] { return worm->wormState == WormState::Attack; }, 3));
     EXPECT_EQ(worm->target.get(), root->transform()->GetChild(2)->gameObject());
-    EXPECT_FALSE(worm->IsInvoking("Walk"));
+    EXPECT_FALSE(worm->IsInvoking(worm, &Worm::Walk));
 }
 
 TEST_F(WormTest, BurningClampCreatureFallsOffItsWallInsteadOfAttacking) {
@@ -116,7 +116,7 @@ TEST_F(WormTest, BurningClampCreatureFallsOffItsWallInsteadOfAttacking) {
     Step();
     worm->CatchFire();
     worm->CancelInvoke("Death");  // keep it alive long enough to reach the end
-    ASSERT_TRUE(StepUntil([&] { return worm->IsInvoking("Fall"); }, 3));
+    ASSERT_TRUE(StepUntil([&] { return worm->IsInvoking(worm, &Worm::Fall); }, 3));
     EXPECT_NE(worm->wormState, WormState::Attack);
     EXPECT_EQ(worm->transform()->parent(), wall->transform());
     StepSeconds(1.1f);

@@ -118,7 +118,7 @@ TEST_F(GameManagerTest, OnlyTheFirstEndOfALevelCounts) {
     EXPECT_TRUE(gm->wormCamera->activeSelf());
     StepSeconds(0.5f);
     gm->GameEnd(true);
-    EXPECT_FALSE(gm->IsInvoking("Victory"));
+    EXPECT_FALSE(gm->IsInvoking(gm, &GameManager::Victory));
     StepSeconds(1.0f);
     EXPECT_TRUE(Has(events(), "game_fail"));
     EXPECT_FALSE(Has(events(), "game_complete"));

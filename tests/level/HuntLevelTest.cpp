@@ -52,7 +52,7 @@ TEST_F(HuntLevelTest, TwoWavesAreFoundByDraggingKilledByTappingAndTheLevelIsWon)
         }
     }
     ASSERT_TRUE(StepUntil([&] { return gm->gp == GamePhase::GameOver; }, 5));
-    EXPECT_TRUE(gm->IsInvoking("Victory"));
+    EXPECT_TRUE(gm->IsInvoking(gm, &GameManager::Victory));
 }
 
 // A dart throws the creature it kills; the camera's target point stays where the creature died

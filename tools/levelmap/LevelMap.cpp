@@ -147,18 +147,11 @@ const char* KindName(PathNodeType kind) {
 }
 
 std::string Creatures(const PathNode& n) {
-    const std::pair<int, const char*> kinds[] = {
-        {n.spiderCount, "spider"},         {n.spiderBigCount, "big spider"}, {n.cockroachCount, "cockroach"},
-        {n.cockroachBigCount, "big cockroach"}, {n.scorpionPerfab, "scorpion"}, {n.scorpionBigPerfab, "big scorpion"}};
     std::string out;
-    for (auto [count, name] : kinds)
-        if (count > 0) out += Concat(out.empty() ? "" : ", ", count, " ", name, count > 1 ? "s" : "");
+    for (const CreatureKind& kind : creatureKinds)
+        if (int count = n.*kind.count; count > 0)
+            out += Concat(out.empty() ? "" : ", ", count, " ", kind.name, count > 1 ? "s" : "");
     return out.empty() ? "no creature" : out;
-}
-
-int CreatureCount(const PathNode& n) {
-    return std::max(0, n.spiderCount + n.spiderBigCount + n.cockroachCount + n.cockroachBigCount + n.scorpionPerfab +
-                           n.scorpionBigPerfab);
 }
 
 class Picture {
@@ -368,7 +361,7 @@ bool DrawLevelMap(const LevelMapInput& in, const std::string& file) {
                 pic.PathLine(node->pathNodeType, pts, node->pathNodeMoveType != PathNodeMoveType::Clamp, c);
                 for (const Xz& p : pts) pic.Marker(node->pathNodeType, p, 6, c);
                 // Creature k starts on point k; those beyond the points start on the first.
-                const int count = CreatureCount(*node);
+                const int count = std::max(0, node->CreatureCount());
                 for (int k = 0; k < std::min<int>(count, static_cast<int>(pts.size())); ++k)
                     img.Ring(pts[k].first, pts[k].second, 11, 2.5f, kSpawn);
                 if (count > static_cast<int>(pts.size()))

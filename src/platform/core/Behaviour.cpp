@@ -50,6 +50,12 @@ void Behaviour::Invoke(std::string_view methodName, float seconds) {
     Scheduler::AddInvoke(this, methodName, seconds, -1.0f);
 }
 
+void Behaviour::AddTypedInvoke(std::function<void()> call, std::string key, float seconds) {
+    Scheduler::AddInvoke(this, std::move(call), std::move(key), seconds);
+}
+
+bool Behaviour::IsInvokingTyped(const std::string& key) const { return Scheduler::IsInvokingTyped(this, key); }
+
 void Behaviour::InvokeRepeating(std::string_view methodName, float seconds, float repeatRate) {
     Scheduler::AddInvoke(this, methodName, seconds, repeatRate);
 }

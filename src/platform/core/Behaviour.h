@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Component.h"
 #include "platform/core/Coroutine.h"
@@ -34,6 +37,22 @@ public:
     void StopCoroutine(const CoroutineHandle& handle);
     void StopAllCoroutines();
 
+    // Typed delayed calls: run at the delayed calls' place in the frame like named ones, and
+    // are dropped with the object they are hosted by (`self`, or this for a plain call).
+    // CancelInvoke() and IsInvoking() without a name count them too.
+    template <class T, class Owner>
+    void Invoke(T* self, void (Owner::*method)(), float seconds) {
+        static_assert(std::is_base_of_v<Behaviour, T> && std::is_base_of_v<Owner, T>,
+                      "the host of a delayed call is a behaviour that has the method");
+        self->Behaviour::AddTypedInvoke([self, method] { (self->*method)(); }, CallKey(method), seconds);
+    }
+    void Invoke(std::function<void()> call, float seconds) { AddTypedInvoke(std::move(call), {}, seconds); }
+    // Whether that method is pending as a typed delayed call on self.
+    template <class T, class Owner>
+    bool IsInvoking(const T* self, void (Owner::*method)()) const {
+        return self->Behaviour::IsInvokingTyped(CallKey(method));
+    }
+
     // Named delayed calls through the type's method table.
     void Invoke(std::string_view methodName, float seconds);
     void InvokeRepeating(std::string_view methodName, float seconds, float repeatRate);
@@ -53,6 +72,14 @@ public:
 
 private:
     friend class World;
+    // A typed call's identity: the member pointer's bytes (stable for one method in one build).
+    template <class M>
+    static std::string CallKey(M method) {
+        return std::string(typeid(M).name()) + std::string(reinterpret_cast<const char*>(&method), sizeof(M));
+    }
+    void AddTypedInvoke(std::function<void()> call, std::string key, float seconds);
+    bool IsInvokingTyped(const std::string& key) const;
+
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;

@@ -15,10 +15,12 @@ namespace {
 struct InvokeEntry {
     Ref<Behaviour> host;
     const Behaviour* hostKey;
-    std::string name;
+    std::string name;     // empty for a typed call
     double at;
     int frameSet;
     float repeatRate;
+    std::function<void()> call;  // a typed call; a named one goes through the method table
+    std::string key;             // a typed call's method
 };
 
 struct SchedulerState {
@@ -167,7 +169,18 @@ void Scheduler::RunEndOfFrame() {
 
 void Scheduler::AddInvoke(Behaviour* host, std::string_view name, float delay, float repeatRate) {
     S().invokes.push_back({host, host, std::string(name), static_cast<double>(Time::time()) + std::max(delay, 0.0f),
-                           Time::frameCount(), repeatRate});
+                           Time::frameCount(), repeatRate, {}, {}});
+}
+
+void Scheduler::AddInvoke(Behaviour* host, std::function<void()> call, std::string key, float delay) {
+    S().invokes.push_back({host, host, {}, static_cast<double>(Time::time()) + std::max(delay, 0.0f),
+                           Time::frameCount(), -1.0f, std::move(call), std::move(key)});
+}
+
+bool Scheduler::IsInvokingTyped(const Behaviour* host, const std::string& key) {
+    for (auto& e : S().invokes)
+        if (e.hostKey == host && e.host && e.call && !key.empty() && e.key == key) return true;
+    return false;
 }
 
 void Scheduler::CancelInvoke(Behaviour* host, std::string_view name) {
@@ -210,7 +223,8 @@ void Scheduler::RunInvokes() {
     for (auto& e : due) {
         Behaviour* b = e.host.get();
         if (!b) continue;
-        if (!b->CallMethod(e.name))
+        if (e.call) e.call();
+        else if (!b->CallMethod(e.name))
             Debug::LogError(Concat("Invoke: no method named ", e.name, " on ", b->gameObject()->name()));
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace sk {
 
 class Behaviour;
 
-// Runs timed routines and named delayed calls at their places in the frame.
+// Runs timed routines and delayed calls (named or typed) at their places in the frame.
 class Scheduler {
 public:
     static std::shared_ptr<RoutineState> Start(Behaviour* host, Coroutine routine, std::string name);
@@ -20,6 +21,9 @@ public:
     static void StopHost(Behaviour* host);
 
     static void AddInvoke(Behaviour* host, std::string_view name, float delay, float repeatRate);
+    // A typed call has no name; key tells its method (empty for a plain call).
+    static void AddInvoke(Behaviour* host, std::function<void()> call, std::string key, float delay);
+    static bool IsInvokingTyped(const Behaviour* host, const std::string& key);
     static void CancelInvoke(Behaviour* host, std::string_view name);  // empty name: all
     static bool IsInvoking(const Behaviour* host, std::string_view name);  // empty name: any
 

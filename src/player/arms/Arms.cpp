@@ -1,7 +1,7 @@
 #include "player/arms/Arms.h"
 
 #include "camera/CameraFollow.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Text.h"
@@ -66,8 +66,8 @@ GameObject* Arms::Projectile(Vector3 pos) {
 
 bool Arms::Shoot(Vector3 pos) {
     if (!Fire(pos)) return false;
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->cameraFollow) gm->cameraFollow->CameraRotatioCoroutine(0.26f, 0);
+    Hunt* hunt = Hunt::current;
+    if (hunt && hunt->cameraFollow) hunt->cameraFollow->CameraRotatioCoroutine(0.26f, 0);
     if (modle) modle->transform()->LookAt(pos);
     return true;
 }
@@ -88,16 +88,17 @@ void Arms::StopIntoCD() {
     isCanAtk = true;
 }
 
+void Arms::StartGun(const char* fireAnimation, const std::vector<Ref<RendererComponent>>& renderers,
+                    const std::shared_ptr<Material>& material) {
+    SetAttackPos(transform()->position());
+    animationName = fireAnimation;
+    Recolour(renderers, material);
+}
+
 void Arms::Recolour(const std::vector<Ref<RendererComponent>>& renderers, const std::shared_ptr<Material>& material) {
     if (!material) return;
     for (RendererComponent* renderer : renderers)
         if (renderer) renderer->SetMaterial(material);
-}
-
-bool Arms::IsKind(std::string_view kindName) const {
-    const ClassInfo* mine = Reflection::Of(this);
-    const ClassInfo* kind = Reflection::FindByName(kindName);
-    return mine && kind && mine->IsA(kind);
 }
 
 }  // namespace sk

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -11,6 +10,7 @@
 
 namespace sk {
 
+class AudioManager;
 class Material;
 class RendererComponent;
 
@@ -51,10 +51,21 @@ public:
     // (nothing else done) when there is no template.
     bool Shoot(Vector3 pos);
 
-    // Kind test by registered class name, so a subclass of a kind counts as that kind.
-    bool IsKind(std::string_view kindName) const;
+    // The kind's traits, read by the controls and the hand.
+    // Fires again while the finger moves or rests (the darts, the revolver, the flamethrower).
+    virtual bool FiresWhileHeld() const { return false; }
+    // Fires at the press without the hand's animation, and stops when the finger lifts.
+    virtual bool FiresAsStream() const { return false; }
+    // With the joystick, fires when the finger lifts instead of at the press (the bomb).
+    virtual bool FiresOnRelease() const { return false; }
+    // The sound the hand plays as the weapon fires; none by default.
+    virtual void PlayShotSound(AudioManager& audio) const {}
 
 protected:
+    // The guns' first frame: aimed from where they stand, their fire animation, and the given
+    // renderers recoloured with material (when there is one).
+    void StartGun(const char* fireAnimation, const std::vector<Ref<RendererComponent>>& renderers,
+                  const std::shared_ptr<Material>& material);
     // The shot every kind shares: a projectile copy facing pos, ready flag false, the cooldown.
     // Returns the copy; null (ready as before) when there is no template.
     GameObject* Fire(Vector3 pos);

@@ -3,6 +3,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/render/Material.h"
 #include "platform/core/Transform.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -11,15 +12,13 @@ SK_COMPONENT(Bolt, Arms) {
     r.Field("material", &Bolt::material);
 }
 
-void Bolt::Start() {
-    SetAttackPos(transform()->position());
-    animationName = dartsAnimationName;
-    if (renderer && material) renderer->SetMaterial(material);
-}
+void Bolt::Start() { StartGun(dartsAnimationName, {renderer}, material); }
 
 void Bolt::Attack(Vector3 pos) {
     Arms::Attack(pos);
     if (modle) modle->transform()->LookAt(pos);
 }
+
+void Bolt::PlayShotSound(AudioManager& audio) const { audio.Arrow(); }
 
 }  // namespace sk

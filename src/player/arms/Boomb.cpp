@@ -1,7 +1,7 @@
 #include "player/arms/Boomb.h"
 
 #include "camera/CameraFollow.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
@@ -92,8 +92,8 @@ void Boomb::DetonateBoomb() {
         }
         StartCoroutine(bomb->BoombBurst());
     }
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->cameraFollow) gm->cameraFollow->CameraRotatioCoroutine(0.3f, 0.2f);
+    Hunt* hunt = Hunt::current;
+    if (hunt && hunt->cameraFollow) hunt->cameraFollow->CameraRotatioCoroutine(0.3f, 0.2f);
     boombState = BoombState::Ready;
     if (animatorBoomb) animatorBoomb->Play("On");
     Haptics::Vibrate();

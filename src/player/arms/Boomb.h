@@ -29,6 +29,7 @@ public:
     void Update() override;
 
     void Attack(Vector3 pos) override;
+    bool FiresOnRelease() const override { return true; }
     void DetonateBoomb();
     void ShowGetObject() override;
     void ShowLoseObject() override;

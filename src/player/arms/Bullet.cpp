@@ -5,7 +5,7 @@
 
 #include "creatures/Tag.h"
 #include "creatures/Worm.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -65,11 +65,11 @@ void Bullet::Impact(GameObject* struck) {
 void Bullet::KillStruck(Worm* worm) { worm->Death(); }
 
 void Bullet::DisturbNearby(bool fall) {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    float shockRange = gm->spiderMove ? gm->spiderMove->shockRange : 0;
+    Hunt* hunt = Hunt::current;
+    if (!hunt) return;
+    float shockRange = hunt->spiderMove ? hunt->spiderMove->shockRange : 0;
     // A copy: a creature may leave the list while we walk it.
-    std::vector<Ref<GameObject>> nearby(gm->spiders.begin(), gm->spiders.end());
+    std::vector<Ref<GameObject>> nearby(hunt->spiders.begin(), hunt->spiders.end());
     for (GameObject* creature : nearby) {
         if (!creature) continue;
         Worm* worm = creature->GetComponentInChildren<Worm>();
@@ -81,9 +81,9 @@ void Bullet::DisturbNearby(bool fall) {
 }
 
 void Bullet::Blast(Vector3 centre, float radius, float shockRange, const std::function<void(float)>& measured) {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    std::vector<Ref<GameObject>>& spiders = gm->spiders;
+    Hunt* hunt = Hunt::current;
+    if (!hunt) return;
+    std::vector<Ref<GameObject>>& spiders = hunt->spiders;
     // By index: a creature that dies leaves the list and the next one moves into its place.
     for (size_t i = 0; i < spiders.size();) {
         GameObject* creature = spiders[i].get();

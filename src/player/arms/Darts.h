@@ -1,16 +1,19 @@
 #pragma once
-#include "player/arms/Arms.h"
+#include "player/arms/ThrowingArms.h"
 
 namespace sk {
 
-// Throws darts.
-class Darts : public Arms {
+// Throws darts, turning the model in the hand to the target.
+class Darts : public ThrowingArms {
 public:
     static constexpr const char* dartsAnimationName = "attack";
 
-    void Awake() override;
-    void OnEnable() override {}  // keeps the ready flag as it was
-    void Attack(Vector3 pos) override;
+    bool FiresWhileHeld() const override { return true; }
+    void PlayShotSound(AudioManager& audio) const override;
+
+protected:
+    const char* ThrowAnimation() const override { return dartsAnimationName; }
+    bool TurnsModel() const override { return true; }
 };
 
 }  // namespace sk

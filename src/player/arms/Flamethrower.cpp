@@ -3,6 +3,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Haptics.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -18,5 +19,7 @@ void Flamethrower::Attack(Vector3 pos) {
     if (modle) modle->transform()->LookAt(pos);
     Haptics::Vibrate();
 }
+
+void Flamethrower::PlayShotSound(AudioManager& audio) const { audio.Flamethrower(); }
 
 }  // namespace sk

@@ -11,6 +11,9 @@ public:
 
     void OnEnable() override {}  // keeps the ready flag as it was
     void Attack(Vector3 pos) override;
+    bool FiresWhileHeld() const override { return true; }
+    bool FiresAsStream() const override { return true; }
+    void PlayShotSound(AudioManager& audio) const override;
 };
 
 }  // namespace sk

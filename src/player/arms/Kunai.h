@@ -1,16 +1,16 @@
 #pragma once
-#include "player/arms/Arms.h"
+#include "player/arms/ThrowingArms.h"
 
 namespace sk {
 
 // Throws kunai; unlike the darts the hand's model is not turned to the target.
-class Kunai : public Arms {
+class Kunai : public ThrowingArms {
 public:
     static constexpr const char* dartsAnimationName = "attack_2";
 
-    void Awake() override;
-    void OnEnable() override {}  // keeps the ready flag as it was
-    void Attack(Vector3 pos) override;
+protected:
+    const char* ThrowAnimation() const override { return dartsAnimationName; }
+    bool TurnsModel() const override { return false; }
 };
 
 }  // namespace sk

@@ -2,8 +2,8 @@
 
 #include "platform/core/Reflect.h"
 #include "platform/render/Material.h"
-#include "platform/core/Transform.h"
 #include "platform/services/Haptics.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -13,14 +13,12 @@ SK_COMPONENT(Pistol, Arms) {
     r.Field("material", &Pistol::material);
 }
 
-void Pistol::Start() {
-    SetAttackPos(transform()->position());
-    animationName = dartsAnimationName;
-    if (renderer && material) renderer->SetMaterial(material);
-}
+void Pistol::Start() { StartGun(dartsAnimationName, {renderer}, material); }
 
 void Pistol::Attack(Vector3 pos) {
     if (Shoot(pos)) Haptics::Vibrate();
 }
+
+void Pistol::PlayShotSound(AudioManager& audio) const { audio.Pistol(); }
 
 }  // namespace sk

@@ -19,6 +19,8 @@ public:
 
     void Start() override;
     void Attack(Vector3 pos) override;
+    bool FiresWhileHeld() const override { return true; }
+    void PlayShotSound(AudioManager& audio) const override;
 };
 
 }  // namespace sk

@@ -2,8 +2,8 @@
 
 #include "platform/core/Reflect.h"
 #include "platform/render/Material.h"
-#include "platform/core/Transform.h"
 #include "platform/services/Haptics.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -13,14 +13,12 @@ SK_COMPONENT(PistolR9, Arms) {
     r.Field("material", &PistolR9::material);
 }
 
-void PistolR9::Start() {
-    SetAttackPos(transform()->position());
-    animationName = dartsAnimationName;
-    Recolour(skinnedMeshRenderers, material);
-}
+void PistolR9::Start() { StartGun(dartsAnimationName, skinnedMeshRenderers, material); }
 
 void PistolR9::Attack(Vector3 pos) {
     if (Shoot(pos)) Haptics::Vibrate();
 }
+
+void PistolR9::PlayShotSound(AudioManager& audio) const { audio.Pistol(); }
 
 }  // namespace sk

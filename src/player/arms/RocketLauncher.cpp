@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Haptics.h"
+#include "player/AudioManager.h"
 
 namespace sk {
 
@@ -13,11 +14,7 @@ SK_COMPONENT(RocketLauncher, Arms) {
     r.Field("material", &RocketLauncher::material);
 }
 
-void RocketLauncher::Start() {
-    SetAttackPos(transform()->position());
-    animationName = dartsAnimationName;
-    Recolour(skinnedMeshRenderers, material);
-}
+void RocketLauncher::Start() { StartGun(dartsAnimationName, skinnedMeshRenderers, material); }
 
 void RocketLauncher::Attack(Vector3 pos) {
     if (!Shoot(pos)) return;
@@ -29,5 +26,7 @@ void RocketLauncher::Attack(Vector3 pos) {
     }
     Haptics::Vibrate();
 }
+
+void RocketLauncher::PlayShotSound(AudioManager& audio) const { audio.Rpg(); }
 
 }  // namespace sk

@@ -19,6 +19,7 @@ public:
 
     void Start() override;
     void Attack(Vector3 pos) override;
+    void PlayShotSound(AudioManager& audio) const override;
 };
 
 }  // namespace sk

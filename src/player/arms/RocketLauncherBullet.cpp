@@ -1,7 +1,7 @@
 #include "player/arms/RocketLauncherBullet.h"
 
 #include "creatures/Worm.h"
-#include "level/GameManager.h"
+#include "hunt/Hunt.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -18,9 +18,9 @@ SK_COMPONENT(RocketLauncherBullet, Bullet) {
 }
 
 void RocketLauncherBullet::Impact(GameObject* struck) {
-    if (GameManager* gm = GameManager::instance) {
-        float shockRange = gm->spiderMove ? gm->spiderMove->shockRange : 0;
-        Debug::Log(Concat("数量", static_cast<int>(gm->spiders.size())));
+    if (Hunt* hunt = Hunt::current) {
+        float shockRange = hunt->spiderMove ? hunt->spiderMove->shockRange : 0;
+        Debug::Log(Concat("数量", static_cast<int>(hunt->spiders.size())));
         Blast(transform()->position(), radius, shockRange, [](float d) { Debug::Log(Concat("距离", d)); });
     }
     Effect();

@@ -36,7 +36,7 @@ float UIBox::PageWidth() const {
 void UIBox::Start() {
     rectTransform = GetComponent<RectTransform>();
     // The markers are collected when the strip first shows; attach the slides once they are.
-    Invoke("InitPageSignOnClick", 0.5f);
+    Invoke(this, &UIBox::InitPageSignOnClick, 0.5f);
 }
 
 void UIBox::Update() {

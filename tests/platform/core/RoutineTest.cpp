@@ -35,6 +35,7 @@ public:
         }
     }
     void Ping() { ++calls; }
+    void Pong() { calls += 10; }
 };
 
 SK_COMPONENT(Host, Behaviour) {
@@ -162,6 +163,34 @@ TEST_F(RoutineTest, DelayedCallsByName) {
     other->Invoke("NoSuchMethod", 0.0f);
     Step(2);
     EXPECT_TRUE(capture.Contains("no method named NoSuchMethod"));
+}
+
+// Typed calls share the named ones' queue: one order, one place in the frame, one host.
+TEST_F(RoutineTest, TypedDelayedCallsRunInOrderWithNamedOnesAndDieWithTheirHost) {
+    Host* h = MakeHost();
+    std::vector<std::string> order;
+    h->Invoke([&] { order.push_back("lambda"); }, 0.1f);
+    h->Invoke(h, &Host::Ping, 0.1f);
+    h->Invoke("Ping", 0.1f);
+    EXPECT_TRUE(h->IsInvoking(h, &Host::Ping));
+    EXPECT_FALSE(h->IsInvoking(h, &Host::Pong));
+    h->CancelInvoke("Ping");  // the named one only
+    EXPECT_FALSE(h->IsInvoking("Ping"));
+    EXPECT_TRUE(h->IsInvoking(h, &Host::Ping));
+    StepSeconds(0.15f, 0.05f);
+    EXPECT_EQ(order, (std::vector<std::string>{"lambda"}));
+    EXPECT_EQ(h->calls, 1);
+    EXPECT_FALSE(h->IsInvoking());
+
+    h->Invoke(h, &Host::Pong, 0.1f);
+    h->CancelInvoke();
+    StepSeconds(0.2f);
+    EXPECT_EQ(h->calls, 1) << "cancelling all cancels the typed ones too";
+
+    h->Invoke(h, &Host::Pong, 0.1f);
+    Destroy(h->gameObject());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Scheduler::IsInvoking(h, {}));
 }
 
 }  // namespace
