@@ -107,6 +107,7 @@ Runtime::~Runtime() {
 bool Runtime::SaveScreenshot(const std::string& path) { return impl_->renderer->SaveScreenshot(path); }
 
 bool Runtime::headless() const { return impl_->options.headless; }
+Renderer& Runtime::renderer() { return *impl_->renderer; }
 float Runtime::frameDt() const { return impl_->options.fixedDt.value_or(1.0f / 60.0f); }
 
 bool Runtime::Start() {

@@ -6,6 +6,8 @@
 
 namespace sk {
 
+class Renderer;
+
 // Picks the backends for a run (window or headless, renderer, audio, input) and drives frames.
 // The executable, the bot, the tests and the benchmarks all start the game through it.
 class Runtime {
@@ -24,6 +26,7 @@ public:
     // Writes what the window shows now (offscreen GL); false without a renderer that can.
     bool SaveScreenshot(const std::string& path);
     bool headless() const;
+    Renderer& renderer();
     float frameDt() const;
 
     static std::string FindAssets(const char* argv0);
