@@ -242,11 +242,12 @@ void GlRenderer::Collect(const GlView& view) {
     opaque_.clear();
     blended_.clear();
     for (RendererComponent* r : RendererComponent::all()) {
-        const Mesh* mesh = r->mesh.get();
-        if (!mesh || mesh->indices().empty() || !view.Draws(r->gameObject()->layer())) continue;
+        const Mesh* full = r->mesh.get();
+        if (!full || full->indices().empty() || !view.Draws(r->gameObject()->layer())) continue;
         Matrix4x4 model = r->transform()->localToWorldMatrix();
-        Bounds wb = mesh->bounds().Transformed(model);
+        Bounds wb = full->bounds().Transformed(model);
         if (!view.Sees(wb)) continue;
+        const Mesh* mesh = &view.MeshFor(*full, wb);
         float distance = Vector3::Dot(wb.center - view.position, view.forward);
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const Material* mat = r->MaterialFor(s).get();
@@ -342,7 +343,7 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
 void GlRenderer::DrawOutlines(const GlView& view) {
     if (!RenderSettings::outlines) return;
     struct Part {
-        RendererComponent* renderer;
+        const Mesh* mesh;
         Matrix4x4 model;
     };
     bool first = true;
@@ -353,7 +354,8 @@ void GlRenderer::DrawOutlines(const GlView& view) {
             if (!r->isActiveAndEnabled() || !r->mesh || r->mesh->indices().empty() ||
                 !view.Draws(r->gameObject()->layer()))
                 continue;
-            parts.push_back({r, r->transform()->localToWorldMatrix()});
+            Matrix4x4 model = r->transform()->localToWorldMatrix();
+            parts.push_back({&view.MeshFor(*r->mesh, r->mesh->bounds().Transformed(model)), model});
         }
         if (parts.empty()) continue;
         if (first) {
@@ -373,8 +375,8 @@ void GlRenderer::DrawOutlines(const GlView& view) {
         glUniformMatrix4fv(stViewProj_, 1, GL_FALSE, view.viewProj.data());
         for (const Part& p : parts) {
             glUniformMatrix4fv(stModel_, 1, GL_FALSE, p.model.data());
-            GlMesh::Get(*p.renderer->mesh)->Bind();
-            for (const SubMesh& sub : p.renderer->mesh->subMeshes()) DrawSub(sub);
+            GlMesh::Get(*p.mesh)->Bind();
+            for (const SubMesh& sub : p.mesh->subMeshes()) DrawSub(sub);
             ++stats_.drawCalls;
         }
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -397,8 +399,8 @@ void GlRenderer::DrawOutlines(const GlView& view) {
             NormalMatrix(p.model, normal);
             glUniformMatrix4fv(ouModel_, 1, GL_FALSE, p.model.data());
             glUniformMatrix3fv(ouNormalMatrix_, 1, GL_FALSE, normal);
-            GlMesh::Get(*p.renderer->mesh)->Bind();
-            for (const SubMesh& sub : p.renderer->mesh->subMeshes()) DrawSub(sub);
+            GlMesh::Get(*p.mesh)->Bind();
+            for (const SubMesh& sub : p.mesh->subMeshes()) DrawSub(sub);
             ++stats_.drawCalls;
         }
         if (translucent) glDisable(GL_BLEND);

@@ -96,12 +96,14 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
         Bounds inLight = r->mesh->bounds().Transformed(matrix_ * model);
         Vector3 lo = inLight.min(), hi = inLight.max();
         if (lo.x > 1 || lo.y > 1 || lo.z > 1 || hi.x < -1 || hi.y < -1 || hi.z < -1) continue;
+        // A caster's shadow is about its size in the view: the same level of detail.
+        const Mesh& mesh = anchor.MeshFor(*r->mesh, r->mesh->bounds().Transformed(model));
         glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.data());
-        GlMesh::Get(*r->mesh)->Bind();
-        for (int s = 0; s < r->mesh->subMeshCount(); ++s) {
+        GlMesh::Get(mesh)->Bind();
+        for (int s = 0; s < mesh.subMeshCount(); ++s) {
             const Material& mat = *r->MaterialFor(s);
             if (mat.blended()) continue;
-            const SubMesh& sub = r->mesh->subMeshes()[s];
+            const SubMesh& sub = mesh.subMeshes()[s];
             if (mat.doubleSided) glDisable(GL_CULL_FACE);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)));
