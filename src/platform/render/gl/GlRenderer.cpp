@@ -18,6 +18,7 @@
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlTexture.h"
+#include "platform/render/gl/GlState.h"
 
 namespace sk {
 
@@ -167,7 +168,7 @@ void GlRenderer::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!screenCleared) {
         glViewport(0, 0, screenW, screenH);
-        glDepthMask(GL_TRUE);
+        GlState::DepthMask(true);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
@@ -179,7 +180,7 @@ void GlRenderer::Render() {
     UiDrawList::Paint(uiList_);
     stats_.uiQuads = ui_.Draw(uiList_, screenW, screenH);
     stats_.drawCalls += static_cast<int>(uiList_.batches().size());
-    glDepthMask(GL_TRUE);
+    GlState::DepthMask(true);
     // A GL error means a bug here; say it once rather than every frame.
     if (GLenum e = glGetError(); e != GL_NO_ERROR && !errorReported_) {
         errorReported_ = true;
@@ -200,8 +201,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
     if (w <= 0 || h <= 0) return;
     ++stats_.cameras;
     glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    GlState::Enable(GL_SCISSOR_TEST, false);
+    GlState::DepthMask(true);
     glStencilMask(0xFF);
     GLbitfield clear = 0;
     switch (camera.clearFlags) {
@@ -226,16 +227,16 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
 
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
+    GlState::Enable(GL_DEPTH_TEST, true);
+    GlState::Enable(GL_BLEND, false);
     DrawSurfaces(opaque_, view);
     DrawOutlines(view);
     stats_.triangles += 2 * particles_.Draw(view, stats_.drawCalls);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
+    GlState::Enable(GL_BLEND, true);
+    GlState::DepthMask(false);
     DrawSurfaces(blended_, view);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    GlState::DepthMask(true);
+    GlState::Enable(GL_BLEND, false);
 }
 
 void GlRenderer::Collect(const GlView& view) {
@@ -318,10 +319,10 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
             glUniform4f(su->color, m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform3f(su->emission, m.emission.r, m.emission.g, m.emission.b);
             glUniform1f(su->smoothness, m.smoothness);
-            if (m.doubleSided) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
-            if (m.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            if (m.doubleSided) GlState::Enable(GL_CULL_FACE, false);
+            else GlState::Enable(GL_CULL_FACE, true);
+            if (m.additive) GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             boundMaterial = &m;
         }
         if (it.mesh != boundMesh) {
@@ -337,7 +338,7 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(sub.indexCount / 3);
     }
-    glBindVertexArray(0);
+    GlState::BindVertexArray(0);
 }
 
 void GlRenderer::DrawOutlines(const GlView& view) {
@@ -364,13 +365,13 @@ void GlRenderer::DrawOutlines(const GlView& view) {
             first = false;
         }
         // Mark the object's whole silhouette, then draw the widened shell only outside it.
-        glEnable(GL_STENCIL_TEST);
+        GlState::Enable(GL_STENCIL_TEST, true);
         glStencilFunc(GL_ALWAYS, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
+        GlState::DepthMask(false);
+        GlState::Enable(GL_DEPTH_TEST, false);
+        GlState::Enable(GL_CULL_FACE, false);
         stencil_.Use();
         glUniformMatrix4fv(stViewProj_, 1, GL_FALSE, view.viewProj.data());
         for (const Part& p : parts) {
@@ -380,13 +381,13 @@ void GlRenderer::DrawOutlines(const GlView& view) {
             ++stats_.drawCalls;
         }
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glEnable(GL_DEPTH_TEST);
+        GlState::Enable(GL_DEPTH_TEST, true);
         glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         bool translucent = o->outlineColor.a < 1.0f;
         if (translucent) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            GlState::Enable(GL_BLEND, true);
+            GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         outline_.Use();
         glUniformMatrix4fv(ouViewProj_, 1, GL_FALSE, view.viewProj.data());
@@ -403,11 +404,11 @@ void GlRenderer::DrawOutlines(const GlView& view) {
             for (const SubMesh& sub : p.mesh->subMeshes()) DrawSub(sub);
             ++stats_.drawCalls;
         }
-        if (translucent) glDisable(GL_BLEND);
-        glDisable(GL_STENCIL_TEST);
-        glDepthMask(GL_TRUE);
+        if (translucent) GlState::Enable(GL_BLEND, false);
+        GlState::Enable(GL_STENCIL_TEST, false);
+        GlState::DepthMask(true);
     }
-    glBindVertexArray(0);
+    GlState::BindVertexArray(0);
 }
 
 void GlRenderer::WaitIdle() {

@@ -13,6 +13,7 @@
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlView.h"
+#include "platform/render/gl/GlState.h"
 
 namespace sk::gl {
 
@@ -80,12 +81,12 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
 
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, size, size);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    GlState::DepthMask(true);
+    GlState::Enable(GL_DEPTH_TEST, true);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
+    GlState::Enable(GL_BLEND, false);
+    GlState::Enable(GL_CULL_FACE, true);
+    GlState::Enable(GL_POLYGON_OFFSET_FILL, true);
     glPolygonOffset(1.5f, 3.0f);
     program_.Use();
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, matrix_.data());
@@ -104,14 +105,14 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
             const Material& mat = *r->MaterialFor(s);
             if (mat.blended()) continue;
             const SubMesh& sub = mesh.subMeshes()[s];
-            if (mat.doubleSided) glDisable(GL_CULL_FACE);
+            if (mat.doubleSided) GlState::Enable(GL_CULL_FACE, false);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)));
-            if (mat.doubleSided) glEnable(GL_CULL_FACE);
+            if (mat.doubleSided) GlState::Enable(GL_CULL_FACE, true);
             ++drawCalls;
         }
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    GlState::Enable(GL_POLYGON_OFFSET_FILL, false);
     return true;
 }
 
