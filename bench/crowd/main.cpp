@@ -66,7 +66,7 @@ using namespace sk;
 constexpr int kCrowds[] = {1, 10, 50, 200, 1000};
 constexpr int kPerNode = 10;      // creatures walking one square
 constexpr float kSquare = 0.3f;   // side of a node's square of points, m
-constexpr float kSpread = 4.0f;   // side of the floor the nodes cover, m
+constexpr float kStep = 0.4f;     // between the nodes' centres, m: a crowd of any size is as dense
 
 double PeakMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -88,7 +88,7 @@ Vector3 FloorInView() {
 void PlaceCrowd(int n, Vector3 centre, std::vector<PathNode*>& nodes) {
     const int count = (n + kPerNode - 1) / kPerNode;
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-    const float step = side > 1 ? kSpread / static_cast<float>(side) : 0;
+    const float step = kStep;
     for (int k = 0; k < count; ++k) {
         GameObject* root = GameObject::Create("Crowd" + std::to_string(k));
         float x = (static_cast<float>(k % side) - 0.5f * static_cast<float>(side - 1)) * step;
