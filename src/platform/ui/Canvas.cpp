@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/SmallSort.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/RectTransform.h"
 
@@ -81,13 +82,12 @@ void Canvas::FitToScreen(int width, int height) {
     if (t->position() != centre) rt->SetPosition(centre);
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
-    std::vector<Canvas*> roots;
+void Canvas::RootCanvases(std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* c : Enabled())
         if (c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+    StableSortSmall(roots.begin(), roots.end(),
+                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 }  // namespace sk

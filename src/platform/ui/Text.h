@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/ui/Graphic.h"
@@ -46,8 +47,13 @@ public:
     void Draw(UiDrawList& list, float alpha) const override;
 
 private:
+    struct KeptLayout;
     float SizeUnder(const Canvas* root) const;
     TextLayout LayoutAt(float size) const;
+    // LayoutAt, kept until the text, its settings, its rectangle or the font change. Shared by
+    // copies and never changed in place: a change makes a new one.
+    const TextLayout& KeptLayoutAt(float size) const;
+    mutable std::shared_ptr<const KeptLayout> kept_;
 };
 
 }  // namespace sk
