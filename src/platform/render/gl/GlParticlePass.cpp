@@ -5,13 +5,14 @@
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SmallSort.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlState.h"
 #include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/GlView.h"
-#include "platform/render/gl/GlState.h"
 
 namespace sk::gl {
 
@@ -41,7 +42,7 @@ int GlParticlePass::Draw(const GlView& view, int& drawCalls) {
     }
     if (runs.empty()) return 0;
     // Alpha-blended systems far to near, then the additive ones (their order does not matter).
-    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+    StableSortSmall(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
         bool addA = a.material && a.material->additive, addB = b.material && b.material->additive;
         if (addA != addB) return addB;
         return a.distance > b.distance;

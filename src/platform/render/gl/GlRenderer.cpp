@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SmallSort.h"
 #include "platform/core/Text.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -17,8 +18,8 @@
 #include "platform/render/Window.h"
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlShaders.h"
-#include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/GlState.h"
+#include "platform/render/gl/GlTexture.h"
 
 namespace sk {
 
@@ -91,7 +92,8 @@ void GlRenderer::GatherLighting(const Vector3& viewPosition) {
         L.sky = {0.3f, 0.3f, 0.33f};
         L.ground = {0.18f, 0.17f, 0.16f};
     }
-    std::vector<const Light*> points;
+    std::vector<const Light*>& points = pointLights_;
+    points.clear();
     for (const Light* l : lights) {
         switch (l->type) {
             case LightType::Ambient:
@@ -115,7 +117,7 @@ void GlRenderer::GatherLighting(const Vector3& viewPosition) {
         float d = Vector3::Distance(l->transform()->position(), viewPosition);
         return l->intensity * l->range / (1.0f + d);
     };
-    std::stable_sort(points.begin(), points.end(), [&](const Light* a, const Light* b) { return weight(a) > weight(b); });
+    StableSortSmall(points.begin(), points.end(), [&](const Light* a, const Light* b) { return weight(a) > weight(b); });
     for (const Light* l : points) {
         if (L.pointCount == 4) break;
         Vector3 p = l->transform()->position();
@@ -134,10 +136,11 @@ void GlRenderer::Render() {
 
     // Cameras drawing into textures go first, so that the screen's cameras and the interface
     // show their pictures of this frame.
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = cameras_;
+    cameras.clear();
     for (Camera* c : Camera::allCameras())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    StableSortSmall(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
         if (ta != tb) return ta;
         return a->depth < b->depth;
@@ -252,17 +255,24 @@ void GlRenderer::Collect(const GlView& view) {
         float distance = Vector3::Dot(wb.center - view.position, view.forward);
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const Material* mat = r->MaterialFor(s).get();
-            DrawItem item{r, mesh, mat, s, model, distance};
+            DrawItem item{r, mesh, mat, s, model, distance, 0};
             (mat->blended() ? blended_ : opaque_).push_back(item);
         }
     }
     // Opaque: near to far, so that hidden surfaces fail the depth test before they are shaded
     // (filling pixels is what costs on software GL, not state changes). Blended: far to near.
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
-    std::stable_sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Ties keep the order of collection (std::sort on the order number: std::stable_sort would
+    // ask for a scratch buffer every frame).
+    for (std::vector<DrawItem>* items : {&opaque_, &blended_})
+        for (size_t i = 0; i < items->size(); ++i) (*items)[i].order = static_cast<uint32_t>(i);
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.order < b.order;
+    });
+    std::sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-        return a.distance > b.distance;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.order < b.order;
     });
 }
 
@@ -343,14 +353,11 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
 
 void GlRenderer::DrawOutlines(const GlView& view) {
     if (!RenderSettings::outlines) return;
-    struct Part {
-        const Mesh* mesh;
-        Matrix4x4 model;
-    };
     bool first = true;
     for (Outline* o : Outline::all()) {
         if (!o->shown()) continue;
-        std::vector<Part> parts;
+        std::vector<OutlinePart>& parts = outlineParts_;
+        parts.clear();
         for (RendererComponent* r : o->GetComponentsInChildren<RendererComponent>()) {
             if (!r->isActiveAndEnabled() || !r->mesh || r->mesh->indices().empty() ||
                 !view.Draws(r->gameObject()->layer()))
@@ -374,7 +381,7 @@ void GlRenderer::DrawOutlines(const GlView& view) {
         GlState::Enable(GL_CULL_FACE, false);
         stencil_.Use();
         glUniformMatrix4fv(stViewProj_, 1, GL_FALSE, view.viewProj.data());
-        for (const Part& p : parts) {
+        for (const OutlinePart& p : parts) {
             glUniformMatrix4fv(stModel_, 1, GL_FALSE, p.model.data());
             GlMesh::Get(*p.mesh)->Bind();
             for (const SubMesh& sub : p.mesh->subMeshes()) DrawSub(sub);
@@ -395,7 +402,7 @@ void GlRenderer::DrawOutlines(const GlView& view) {
         glUniform1f(ouWidth_, std::max(0.0f, o->outlineWidth * RenderSettings::outlineWidthScale));
         Color oc = RenderSettings::outlineColorOverride ? RenderSettings::outlineOverrideColor : o->outlineColor;
         glUniform4f(ouColor_, oc.r, oc.g, oc.b, oc.a);
-        for (const Part& p : parts) {
+        for (const OutlinePart& p : parts) {
             float normal[9];
             NormalMatrix(p.model, normal);
             glUniformMatrix4fv(ouModel_, 1, GL_FALSE, p.model.data());
