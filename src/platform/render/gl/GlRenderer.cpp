@@ -1,7 +1,9 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -253,6 +255,7 @@ void GlRenderer::Collect(const GlView& view) {
         if (!view.Sees(wb)) continue;
         const Mesh* mesh = &view.MeshFor(*full, wb);
         float distance = Vector3::Dot(wb.center - view.position, view.forward);
+        if (std::isnan(distance)) distance = std::numeric_limits<float>::max();  // std::sort needs an order
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const Material* mat = r->MaterialFor(s).get();
             DrawItem item{r, mesh, mat, s, model, distance, 0};
