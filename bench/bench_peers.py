@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Skitter beside its peers (bench/peers): the micro-scene, its rays alone, its physics alone,
-the room drawn with and without shadows, and the memory of a long offscreen run.
+the room drawn with and without shadows, the memory of a long offscreen run, and the crowds of
+bench/crowd.
 
 Runs are interleaved (ours, peer, ours, peer, ...) over several rounds and medians compared:
 the machine's load moves absolute times, the ratios much less.
@@ -137,6 +138,11 @@ def main():
                         {"SDL_VIDEODRIVER": "offscreen"})
     detail = open(stats).read().strip() if os.path.exists(stats) else out.strip()[-300:]
     print(f"\noffscreen run of {a.memory_frames} frames (--screenshot, SDL offscreen): peak {mb:.0f} MB; {detail}")
+
+    # Crowds of creatures in a shipped room, headless and offscreen: one JSON line per run.
+    print("\ncrowds (bench/crowd):")
+    out, _, code = run([os.path.join(build, "crowd")])
+    print(out.strip() if code == 0 else f"  crowd failed ({code}): {out.strip()[-300:]}")
     shutil.rmtree(home, ignore_errors=True)
 
 

@@ -134,6 +134,7 @@ std::string Runtime::stopReason() const {
     if (impl_->window && impl_->window->quitRequested()) return "the window was closed";
     return "";
 }
+Renderer& Runtime::renderer() { return *impl_->renderer; }
 float Runtime::frameDt() const { return impl_->options.fixedDt.value_or(1.0f / 60.0f); }
 
 bool Runtime::Start() {

@@ -6,6 +6,8 @@
 
 namespace sk {
 
+class Renderer;
+
 // Picks the backends for a run (window or headless, renderer, audio, input) and drives frames.
 // The executable, the bot, the tests and the benchmarks all start the game through it.
 class Runtime {
@@ -28,6 +30,7 @@ public:
     bool headless() const;
     // Why the run was asked to stop from outside ("SIGTERM", "the window was closed"); "" when it was not.
     std::string stopReason() const;
+    Renderer& renderer();
     float frameDt() const;
 
     static std::string FindAssets(const char* argv0);

@@ -70,6 +70,7 @@ struct Animator::Runtime {
         Ref<Transform> transform;
         std::array<Vector3, 3> rest;          // localPosition, localEulerAngles, localScale
         std::array<bool, 3> animated{};
+        EulerCache rotation;                  // most keys turn one axis of three
     };
     struct Channel {
         int target;
@@ -278,7 +279,7 @@ struct Animator::Runtime {
             if (!t) continue;
             const auto& v = scratch[i];
             if (targets[i].animated[0]) t->SetLocalPosition(v[0]);
-            if (targets[i].animated[1]) t->SetLocalRotation(Quaternion::Euler(v[1]));
+            if (targets[i].animated[1]) t->SetLocalRotation(targets[i].rotation.Rotation(v[1]));
             if (targets[i].animated[2]) t->SetLocalScale(v[2]);
         }
     }

@@ -11,6 +11,10 @@ namespace sk {
 
 void Behaviour::SetEnabled(bool enabled) { World::SetBehaviourEnabled(this, enabled); }
 
+void Behaviour::Update() { emptyHooks_ |= kEmptyUpdate; }
+void Behaviour::LateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
+void Behaviour::FixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
+
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject() && gameObject()->activeInHierarchy();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,9 +24,11 @@ public:
     bool isActiveAndEnabled() const;
 
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame hooks of a type that has none note it on their first call, and the world
+    // passes the behaviour by from then on.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnTriggerEnter(Collider* other) {}
     virtual void OnParticleCollision(GameObject* other) {}
@@ -80,6 +83,8 @@ private:
     void AddTypedInvoke(std::function<void()> call, std::string key, float seconds);
     bool IsInvokingTyped(const std::string& key) const;
 
+    enum EmptyHook : uint8_t { kEmptyUpdate = 1, kEmptyLateUpdate = 2, kEmptyFixedUpdate = 4 };
+    uint8_t emptyHooks_ = 0;
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;

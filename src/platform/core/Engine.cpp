@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/core/Scheduler.h"
 #include "platform/core/SceneManager.h"
@@ -13,6 +14,9 @@ namespace {
 struct EngineState {
     EngineConfig config;
     std::vector<EngineSystem*> systems;
+    // What a pass over the systems walks: a system may add or remove systems on the way, so a
+    // pass keeps the list it started with. Made again only when the list changes.
+    std::shared_ptr<const std::vector<EngineSystem*>> walked;
 };
 
 EngineState& E() {
@@ -22,8 +26,10 @@ EngineState& E() {
 
 template <class Fn>
 void EachSystem(Fn fn) {
-    auto copy = E().systems;
-    for (EngineSystem* s : copy) fn(s);
+    EngineState& e = E();
+    if (!e.walked) e.walked = std::make_shared<const std::vector<EngineSystem*>>(e.systems);
+    std::shared_ptr<const std::vector<EngineSystem*>> walked = e.walked;
+    for (EngineSystem* s : *walked) fn(s);
 }
 
 }  // namespace
@@ -38,12 +44,17 @@ void Engine::Init(const EngineConfig& config) {
 
 void Engine::AddSystem(EngineSystem* system) {
     auto& list = E().systems;
-    if (std::find(list.begin(), list.end(), system) == list.end()) list.push_back(system);
+    if (std::find(list.begin(), list.end(), system) != list.end()) return;
+    list.push_back(system);
+    E().walked.reset();
 }
 
 void Engine::RemoveSystem(EngineSystem* system) {
     auto& list = E().systems;
-    list.erase(std::remove(list.begin(), list.end(), system), list.end());
+    auto gone = std::remove(list.begin(), list.end(), system);
+    if (gone == list.end()) return;
+    list.erase(gone, list.end());
+    E().walked.reset();
 }
 
 void Engine::Tick(float unscaledDt) {
@@ -80,6 +91,7 @@ void Engine::Shutdown() {
     World::Reset();
     SceneManager::Reset();
     E().systems.clear();
+    E().walked.reset();
 }
 
 }  // namespace sk

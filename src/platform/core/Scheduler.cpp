@@ -26,6 +26,7 @@ struct InvokeEntry {
 struct SchedulerState {
     std::vector<std::shared_ptr<RoutineState>> routines;
     std::vector<InvokeEntry> invokes;
+    std::vector<InvokeEntry> due;  // RunInvokes' list, kept for its capacity
     int fixedSteps = 0;
 };
 
@@ -201,25 +202,29 @@ void Scheduler::RunInvokes() {
     int frame = Time::frameCount();
     double now = Time::time();
     auto& list = S().invokes;
-    // Due calls in the order they were asked for; calls they add wait for the next pass.
+    // Due calls in the order they were asked for; calls they add wait for the next pass. One
+    // pass keeps the others in order (erasing each one as it fell due cost a crowd's square).
     std::vector<InvokeEntry> due;
-    for (size_t i = 0; i < list.size();) {
+    due.swap(S().due);
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
         InvokeEntry& e = list[i];
-        if (!e.host) {
-            list.erase(list.begin() + static_cast<long>(i));
-        } else if (e.frameSet < frame && now >= e.at - 1e-6) {
-            due.push_back(e);
+        bool stays = static_cast<bool>(e.host);
+        if (stays && e.frameSet < frame && now >= e.at - 1e-6) {
             if (e.repeatRate > 0) {
+                due.push_back(e);
                 e.at += e.repeatRate;
                 e.frameSet = frame;
-                ++i;
             } else {
-                list.erase(list.begin() + static_cast<long>(i));
+                due.push_back(std::move(e));
+                stays = false;
             }
-        } else {
-            ++i;
         }
+        if (!stays) continue;
+        if (kept != i) list[kept] = std::move(e);
+        ++kept;
     }
+    list.erase(list.begin() + static_cast<long>(kept), list.end());
     for (auto& e : due) {
         Behaviour* b = e.host.get();
         if (!b) continue;
@@ -227,6 +232,8 @@ void Scheduler::RunInvokes() {
         else if (!b->CallMethod(e.name))
             Debug::LogError(Concat("Invoke: no method named ", e.name, " on ", b->gameObject()->name()));
     }
+    due.clear();
+    S().due.swap(due);
 }
 
 void Scheduler::Clear() {

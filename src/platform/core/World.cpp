@@ -357,13 +357,15 @@ void World::RunStarts() {
 }
 
 namespace {
-template <class Fn>
-void Tick(const char* hook, Fn fn) {
+// `empty` says a behaviour's hook is known to do nothing: it is passed by before anything else
+// of it is read.
+template <class Empty, class Fn>
+void Tick(const char* hook, Empty empty, Fn fn) {
     auto& list = W().behaviours;
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (!b || !b->enabled() || !b->gameObject()->activeInHierarchy()) continue;
+        if (!b || empty(b) || !b->enabled() || !b->gameObject()->activeInHierarchy()) continue;
         if (!b->isActiveAndEnabled()) continue;
         Guard(b, hook, [&] { fn(b); });
     }
@@ -372,20 +374,23 @@ void Tick(const char* hook, Fn fn) {
 
 void World::RunFixedUpdate() {
     RunStarts();
-    Tick("FixedUpdate", [](Behaviour* b) {
+    auto empty = [](const Behaviour* b) { return (b->emptyHooks_ & Behaviour::kEmptyFixedUpdate) != 0; };
+    Tick("FixedUpdate", empty, [](Behaviour* b) {
         if (b->started_) b->FixedUpdate();
     });
 }
 
 void World::RunUpdate() {
     RunStarts();
-    Tick("Update", [](Behaviour* b) {
+    auto empty = [](const Behaviour* b) { return (b->emptyHooks_ & Behaviour::kEmptyUpdate) != 0; };
+    Tick("Update", empty, [](Behaviour* b) {
         if (b->started_) b->Update();
     });
 }
 
 void World::RunLateUpdate() {
-    Tick("LateUpdate", [](Behaviour* b) {
+    auto empty = [](const Behaviour* b) { return (b->emptyHooks_ & Behaviour::kEmptyLateUpdate) != 0; };
+    Tick("LateUpdate", empty, [](Behaviour* b) {
         if (b->started_) b->LateUpdate();
     });
 }

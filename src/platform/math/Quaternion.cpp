@@ -56,15 +56,31 @@ Quaternion FromAxes(Vector3 x, Vector3 y, Vector3 z) {
     return Quaternion::Normalize({float(qx), float(qy), float(qz), float(qw)});
 }
 
+// The rotation from the sines and cosines of the half angles about x, y and z.
+Quaternion FromHalfAngles(double sx, double cx, double sy, double cy, double sz, double cz) {
+    return {float(sx * cy * cz + sy * sz * cx), float(sy * cx * cz - sx * sz * cy),
+            float(sz * cx * cy - sx * sy * cz), float(cx * cy * cz + sy * sz * sx)};
+}
+
+double HalfRadians(float degrees) { return degrees * kDeg2Rad * 0.5; }
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
-    double hx = pitch * kDeg2Rad * 0.5, hy = yaw * kDeg2Rad * 0.5, hz = roll * kDeg2Rad * 0.5;
-    double sx = std::sin(hx), cx = std::cos(hx);
-    double sy = std::sin(hy), cy = std::cos(hy);
-    double sz = std::sin(hz), cz = std::cos(hz);
-    return {float(sx * cy * cz + sy * sz * cx), float(sy * cx * cz - sx * sz * cy),
-            float(sz * cx * cy - sx * sy * cz), float(cx * cy * cz + sy * sz * sx)};
+    double hx = HalfRadians(pitch), hy = HalfRadians(yaw), hz = HalfRadians(roll);
+    return FromHalfAngles(std::sin(hx), std::cos(hx), std::sin(hy), std::cos(hy), std::sin(hz), std::cos(hz));
+}
+
+Quaternion EulerCache::Rotation(Vector3 degrees) {
+    const float angles[3] = {degrees.x, degrees.y, degrees.z};
+    for (int i = 0; i < 3; ++i) {
+        if (angles[i] == angle_[i]) continue;
+        angle_[i] = angles[i];
+        double h = HalfRadians(angles[i]);
+        sin_[i] = std::sin(h);
+        cos_[i] = std::cos(h);
+    }
+    return FromHalfAngles(sin_[0], cos_[0], sin_[1], cos_[1], sin_[2], cos_[2]);
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

@@ -57,4 +57,15 @@ inline Quaternion Quaternion::Normalize(Quaternion q) {
     return {float(q.x / m), float(q.y / m), float(q.z / m), float(q.w / m)};
 }
 
+// Quaternion::Euler for angles that change an axis at a time (animation keys, where most axes
+// hold still): each axis keeps its sine and cosine until its angle changes. Exactly Euler's result.
+class EulerCache {
+public:
+    Quaternion Rotation(Vector3 degrees);
+
+private:
+    float angle_[3] = {NAN, NAN, NAN};
+    double sin_[3] = {}, cos_[3] = {};
+};
+
 }  // namespace sk

@@ -759,10 +759,21 @@ bool PhysicsWorld::WasTouching(const Pair& key) {
 }
 
 void PhysicsWorld::Deliver(const std::vector<PendingEvent>& events) {
-    auto tell = [](GameObject* receiver, const char* hook, auto&& call) {
+    if (events.empty()) return;
+    // The lists are kept for their capacity (a crowd touches the floor anew every step); taken
+    // out while in use, so a handler that steps the world again gets lists of its own.
+    static std::vector<Component*> foundKept;
+    static std::vector<Ref<Behaviour>> listenersKept;
+    std::vector<Component*> found;
+    std::vector<Ref<Behaviour>> listeners;
+    found.swap(foundKept);
+    listeners.swap(listenersKept);
+    auto tell = [&found, &listeners](GameObject* receiver, const char* hook, auto&& call) {
         if (!receiver) return;
-        std::vector<Ref<Behaviour>> listeners;
-        for (Behaviour* b : receiver->GetComponents<Behaviour>()) listeners.emplace_back(b);
+        found.clear();
+        detail::FindComponents(receiver, &detail::Matches<Behaviour>, found);
+        listeners.clear();
+        for (Component* c : found) listeners.emplace_back(static_cast<Behaviour*>(c));
         for (auto& ref : listeners) {
             Behaviour* b = ref.get();
             if (!b || !b->isActiveAndEnabled()) continue;
@@ -799,6 +810,9 @@ void PhysicsWorld::Deliver(const std::vector<PendingEvent>& events) {
         tell(ev.objectA.get(), "OnCollisionEnter", [&](Behaviour* b) { b->OnCollisionEnter(ofA); });
         tell(ev.objectB.get(), "OnCollisionEnter", [&](Behaviour* b) { b->OnCollisionEnter(ofB); });
     }
+    listeners.clear();
+    found.swap(foundKept);
+    listeners.swap(listenersKept);
 }
 
 // ---- queries ----

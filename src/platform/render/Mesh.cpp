@@ -58,6 +58,13 @@ void Mesh::Set(std::vector<Vector3> vertices, std::vector<Vector3> normals, std:
     ++revision_;
 }
 
+const Mesh& Mesh::ForScreenHeight(float screenHeight) const {
+    const Mesh* chosen = this;
+    for (const MeshLod& lod : lods)
+        if (lod.mesh && screenHeight < lod.screenHeight) chosen = lod.mesh.get();
+    return *chosen;
+}
+
 bool Mesh::PrimitiveFromName(const std::string& name, PrimitiveType& out) {
     static const std::array<std::pair<const char*, PrimitiveType>, 7> names{{
         {"box", PrimitiveType::Cube},

@@ -12,6 +12,14 @@
 namespace sk {
 
 class Material;
+class Mesh;
+
+// A coarser stand-in for a mesh, drawn while the mesh covers less than `screenHeight` of the
+// view's height (the bounds' sphere, as a share of the height: 0.05 is 64 px of 1280).
+struct MeshLod {
+    std::shared_ptr<Mesh> mesh;
+    float screenHeight = 0;
+};
 
 enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 
@@ -44,6 +52,12 @@ public:
 
     // Materials that came with a model file, used where a renderer names none.
     std::vector<std::shared_ptr<Material>> materials;
+
+    // Levels of detail, finer to coarser (screenHeight decreasing); each has this mesh's
+    // sub-meshes. The built-in round shapes come with theirs.
+    std::vector<MeshLod> lods;
+    // What to draw when the mesh covers `screenHeight` of the view: itself or one of its lods.
+    const Mesh& ForScreenHeight(float screenHeight) const;
 
     // One shared instance per primitive: unit size, centred on the origin (the plane is 10 x 10
     // facing up, the quad 1 x 1 facing -z, the capsule 2 tall and 1 wide, the cylinder 2 tall).

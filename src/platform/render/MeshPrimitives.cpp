@@ -44,8 +44,17 @@ struct Builder {
     }
 };
 
-constexpr int kSegments = 24;  // around the y axis
-constexpr int kRings = 16;     // pole to pole
+// Cuts of the round shapes: around the y axis and pole to pole (rings even, for the capsule's
+// equator). The full cut for shapes seen up close; the coarser ones are their levels of detail,
+// for when they cover less of the view than `screenHeight` (the bounds' sphere, over-counting a
+// ball by about 1.7): below 40 px of a 1280 px view twelve sides are round to the eye, below 15
+// px eight.
+struct Cut {
+    int segments, rings;
+    float screenHeight;
+};
+constexpr Cut kFullCut{24, 16, 0};
+constexpr Cut kLodCuts[] = {{12, 8, 0.055f}, {8, 6, 0.02f}};
 
 // Seen from outside along -normal with `up`, right = Cross(up, -normal) (left-handed).
 Vector3 RightOf(Vector3 normal, Vector3 up) { return Vector3::Cross(up, -normal); }
@@ -62,9 +71,9 @@ std::shared_ptr<Mesh> Cube() {
 
 // A sphere of radius r, its upper half lifted by `stretch` and its lower half lowered by it
 // (a capsule when stretch > 0).
-std::shared_ptr<Mesh> Rounded(const char* name, float r, float stretch) {
+std::shared_ptr<Mesh> Rounded(const char* name, float r, float stretch, Cut cut) {
     Builder b;
-    int rings = kRings;
+    const int rings = cut.rings, segments = cut.segments;
     float height = 2 * r + 2 * stretch;
     std::vector<std::vector<uint32_t>> grid;
     for (int ring = 0; ring <= rings; ++ring) {
@@ -77,18 +86,18 @@ std::shared_ptr<Mesh> Rounded(const char* name, float r, float stretch) {
             bool upper = copies == 2 ? copy == 0 : ring < rings / 2;
             float lift = upper ? stretch : -stretch;
             std::vector<uint32_t> row;
-            for (int s = 0; s <= kSegments; ++s) {
-                double theta = 2 * Mathf::PI * s / kSegments;
+            for (int s = 0; s <= segments; ++s) {
+                double theta = 2 * Mathf::PI * s / segments;
                 Vector3 normal(static_cast<float>(std::sin(theta)) * ringR / r, y / r,
                                static_cast<float>(std::cos(theta)) * ringR / r);
                 Vector3 p(normal.x * r, y + lift, normal.z * r);
-                row.push_back(b.Vertex(p, normal, {static_cast<float>(s) / kSegments, (height * 0.5f - p.y) / height}));
+                row.push_back(b.Vertex(p, normal, {static_cast<float>(s) / segments, (height * 0.5f - p.y) / height}));
             }
             grid.push_back(std::move(row));
         }
     }
     for (size_t i = 0; i + 1 < grid.size(); ++i)
-        for (int s = 0; s < kSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             uint32_t a = grid[i][s], c = grid[i][s + 1], d = grid[i + 1][s + 1], e = grid[i + 1][s];
             if (i == 0) b.Triangle(a, d, e);                    // north pole
             else if (i + 2 == grid.size()) b.Triangle(a, c, d); // south pole
@@ -97,28 +106,29 @@ std::shared_ptr<Mesh> Rounded(const char* name, float r, float stretch) {
     return b.Make(name);
 }
 
-std::shared_ptr<Mesh> Cylinder() {
+std::shared_ptr<Mesh> Cylinder(Cut cut) {
     Builder b;
     const float r = 0.5f, h = 1.0f;
+    const int segments = cut.segments;
     std::vector<uint32_t> top, bottom;
-    for (int s = 0; s <= kSegments; ++s) {
-        double theta = 2 * Mathf::PI * s / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+        double theta = 2 * Mathf::PI * s / segments;
         Vector3 normal(static_cast<float>(std::sin(theta)), 0, static_cast<float>(std::cos(theta)));
-        float u = static_cast<float>(s) / kSegments;
+        float u = static_cast<float>(s) / segments;
         top.push_back(b.Vertex(normal * r + Vector3(0, h, 0), normal, {u, 0}));
         bottom.push_back(b.Vertex(normal * r - Vector3(0, h, 0), normal, {u, 1}));
     }
-    for (int s = 0; s < kSegments; ++s) b.Quad(top[s], top[s + 1], bottom[s + 1], bottom[s]);
+    for (int s = 0; s < segments; ++s) b.Quad(top[s], top[s + 1], bottom[s + 1], bottom[s]);
     for (float side : {1.0f, -1.0f}) {
         Vector3 normal(0, side, 0);
         uint32_t centre = b.Vertex({0, h * side, 0}, normal, {0.5f, 0.5f});
         std::vector<uint32_t> rim;
-        for (int s = 0; s <= kSegments; ++s) {
-            double theta = 2 * Mathf::PI * s / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            double theta = 2 * Mathf::PI * s / segments;
             float x = static_cast<float>(std::sin(theta)), z = static_cast<float>(std::cos(theta));
             rim.push_back(b.Vertex({x * r, h * side, z * r}, normal, {0.5f + x * 0.5f, 0.5f - z * 0.5f}));
         }
-        for (int s = 0; s < kSegments; ++s) b.Triangle(centre, rim[s], rim[s + 1]);
+        for (int s = 0; s < segments; ++s) b.Triangle(centre, rim[s], rim[s + 1]);
     }
     return b.Make("Cylinder");
 }
@@ -135,14 +145,22 @@ std::shared_ptr<Mesh> Quad() {
     return b.Make("Quad");
 }
 
+// The round shapes at each cut: the full one, its levels of detail attached.
+template <class MakeAt>
+std::shared_ptr<Mesh> WithLods(MakeAt make) {
+    std::shared_ptr<Mesh> mesh = make(kFullCut);
+    for (const Cut& cut : kLodCuts) mesh->lods.push_back({make(cut), cut.screenHeight});
+    return mesh;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Cube: return Cube();
-        case PrimitiveType::Sphere: return Rounded("Sphere", 0.5f, 0.0f);
-        case PrimitiveType::Capsule: return Rounded("Capsule", 0.5f, 0.5f);
-        case PrimitiveType::Cylinder: return Cylinder();
+        case PrimitiveType::Sphere: return WithLods([](Cut c) { return Rounded("Sphere", 0.5f, 0.0f, c); });
+        case PrimitiveType::Capsule: return WithLods([](Cut c) { return Rounded("Capsule", 0.5f, 0.5f, c); });
+        case PrimitiveType::Cylinder: return WithLods([](Cut c) { return Cylinder(c); });
         case PrimitiveType::Plane: return Plane();
         case PrimitiveType::Quad: return Quad();
     }

@@ -19,6 +19,13 @@ std::vector<PainterEntry>& Painters() {
     return p;
 }
 
+// The painters a frame runs: a painter may add or remove painters, so a frame keeps the list it
+// started with. Made again only when the list changes.
+std::shared_ptr<const std::vector<PainterEntry>>& Painting() {
+    static std::shared_ptr<const std::vector<PainterEntry>> p;
+    return p;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
     float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -86,18 +93,21 @@ void UiDrawList::Clear() {
 int UiDrawList::AddPainter(std::function<void(UiDrawList&)> painter) {
     static int next = 0;
     Painters().push_back({++next, std::move(painter)});
+    Painting().reset();
     return next;
 }
 
 void UiDrawList::RemovePainter(int id) {
     auto& p = Painters();
     p.erase(std::remove_if(p.begin(), p.end(), [id](const PainterEntry& e) { return e.id == id; }), p.end());
+    Painting().reset();
 }
 
 void UiDrawList::Paint(UiDrawList& list) {
     list.Clear();
-    auto painters = Painters();  // a painter may add or remove painters
-    for (auto& p : painters) {
+    if (!Painting()) Painting() = std::make_shared<const std::vector<PainterEntry>>(Painters());
+    std::shared_ptr<const std::vector<PainterEntry>> painters = Painting();
+    for (const PainterEntry& p : *painters) {
         p.paint(list);
         list.clips_.clear();  // an unbalanced push must not clip the next painter
     }

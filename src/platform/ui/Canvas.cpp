@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/SmallSort.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/RectTransform.h"
 
@@ -94,13 +95,12 @@ Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const {
     return Vector2((screen.x - c.x) / s + size.x * 0.5f, (screen.y - c.y) / s + size.y * 0.5f);
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
-    std::vector<Canvas*> roots;
+void Canvas::RootCanvases(std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* c : Enabled())
         if (c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+    StableSortSmall(roots.begin(), roots.end(),
+                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 }  // namespace sk

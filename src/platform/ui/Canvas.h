@@ -47,8 +47,9 @@ public:
     Vector2 ScreenToCanvasPoint(Vector2 screen) const;
     static float ScaleFor(Vector2 reference, float match, int width, int height);
 
-    // Enabled root canvases, bottom first (sortingOrder, then the order they were enabled in).
-    static std::vector<Canvas*> RootCanvases();
+    // Enabled root canvases, bottom first (sortingOrder, then the order they were enabled in),
+    // into `out` (a list the caller keeps, so that a frame allocates nothing).
+    static void RootCanvases(std::vector<Canvas*>& out);
 
 private:
     float scaleFactor_ = 1;

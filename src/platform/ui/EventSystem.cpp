@@ -127,7 +127,9 @@ std::vector<Sample> ReadPointers() {
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<Graphic*> hits;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    static std::vector<Canvas*> canvases;  // kept between frames
+    Canvas::RootCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         std::vector<Graphic*> inCanvas;
         UiSystem::ForEachGraphic(canvas, [&](Graphic* g, const Rect* clip) {
             if (!g->raycastTarget || (clip && !clip->Contains(screenPoint))) return;

@@ -146,6 +146,24 @@ std::vector<Image::Piece> Image::BuildPieces() const {
     return out;
 }
 
+const std::vector<Image::Piece>& Image::pieces() const {
+    RectTransform* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect();
+    Vector2 pivot = rt ? rt->pivot() : Vector2();
+    Rect sr = sprite ? sprite->rect : Rect();
+    Vector4 border = sprite ? sprite->border : Vector4();
+    float perUnit = sprite ? sprite->pixelsPerUnit : 0;
+    PieceInputs now{{r.x, r.y, r.width, r.height, pivot.x, pivot.y, sr.width, sr.height, border.x, border.y, border.z,
+                     border.w, perUnit, fillAmount},
+                    sprite.get(),
+                    {static_cast<int>(type), static_cast<int>(fillMethod), fillOrigin, fillClockwise, preserveAspect}};
+    if (!piecesFrom_ || !(*piecesFrom_ == now)) {
+        pieces_ = BuildPieces();
+        piecesFrom_ = now;
+    }
+    return pieces_;
+}
+
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt || !sprite) return;
@@ -160,7 +178,7 @@ void Image::Draw(UiDrawList& list, float alpha) const {
     if (c.a <= 0) return;
     Matrix4x4 m = transform()->localToWorldMatrix();
     std::shared_ptr<Texture> texture = sprite ? sprite->texture : nullptr;
-    for (const Piece& p : BuildPieces()) {
+    for (const Piece& p : pieces()) {
         Vector2 corners[4], uvs[4];
         for (int i = 0; i < 4; ++i) {
             corners[i] = Vector2(m.MultiplyPoint3x4({p.pos[i].x, p.pos[i].y, 0}));

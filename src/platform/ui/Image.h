@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Graphic.h"
@@ -37,8 +39,22 @@ public:
         Vector2 frac[4];
     };
     std::vector<Piece> BuildPieces() const;
+    // BuildPieces, kept until something it reads changes.
+    const std::vector<Piece>& pieces() const;
 
     void Draw(UiDrawList& list, float alpha) const override;
+
+private:
+    // What the pieces were built from, compared exactly: the rectangle, the pivot, the sprite's
+    // size, border and pixels per unit, the fill amount; the sprite, the kinds and switches.
+    struct PieceInputs {
+        std::array<float, 14> numbers{};
+        const Sprite* sprite = nullptr;
+        std::array<int, 5> kinds{};
+        bool operator==(const PieceInputs&) const = default;
+    };
+    mutable std::vector<Piece> pieces_;
+    mutable std::optional<PieceInputs> piecesFrom_;
 };
 
 }  // namespace sk

@@ -84,7 +84,8 @@ void LayoutGroup::Awake() {
 void LayoutGroup::SetLayout() {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
-    std::vector<RectTransform*> kids;
+    std::vector<RectTransform*>& kids = kids_;
+    kids.clear();
     for (Transform* child : transform()->children())
         if (child->gameObject()->activeSelf())
             if (auto* k = child->gameObject()->GetComponent<RectTransform>()) kids.push_back(k);
@@ -101,7 +102,8 @@ void LayoutGroup::SetLayout() {
     float align[2] = {(index % 3) * 0.5f, (index / 3) * 0.5f};  // 0 left/top .. 1 right/bottom
 
     size_t n = kids.size();
-    std::vector<Vector2> size(n);
+    std::vector<Vector2>& size = sizes_;
+    size.assign(n, Vector2());
     float total = spacing * static_cast<float>(n - 1);
     for (size_t i = 0; i < n; ++i) {
         Vector2 own = kids[i]->rect().size(), preferred = PreferredSize(kids[i]);

@@ -43,6 +43,11 @@ public:
 
 protected:
     virtual int axis() const = 0;  // 0 horizontal, 1 vertical
+
+private:
+    // SetLayout's lists, kept: the interface lays out every frame something moves.
+    std::vector<RectTransform*> kids_;
+    std::vector<Vector2> sizes_;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -83,6 +84,30 @@ float Text::SizeUnder(const Canvas* root) const {
 
 TextLayout Text::Layout() const { return LayoutAt(displayedFontSize()); }
 
+struct Text::KeptLayout {
+    std::string text;
+    std::array<float, 6> numbers;  // size, line spacing, the rectangle
+    std::array<int, 3> kinds;      // alignment, overflows
+    const Font* font;
+    bool fontLoaded;
+    TextLayout layout;
+};
+
+const TextLayout& Text::KeptLayoutAt(float size) const {
+    RectTransform* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect();
+    Font& font = Font::Default();
+    std::array<float, 6> numbers{size, lineSpacing, r.x, r.y, r.width, r.height};
+    std::array<int, 3> kinds{static_cast<int>(alignment), static_cast<int>(horizontalOverflow),
+                             static_cast<int>(verticalOverflow)};
+    if (kept_ && kept_->text == text && kept_->numbers == numbers && kept_->kinds == kinds && kept_->font == &font &&
+        kept_->fontLoaded == font.loaded())
+        return kept_->layout;
+    TextLayout layout = TextLayout::Build(text, SettingsOf(*this, size), r, font);
+    kept_ = std::make_shared<const KeptLayout>(KeptLayout{text, numbers, kinds, &font, font.loaded(), std::move(layout)});
+    return kept_->layout;
+}
+
 TextLayout Text::LayoutAt(float size) const {
     Sync();
     RectTransform* rt = rectTransform();
@@ -116,7 +141,7 @@ void Text::Draw(UiDrawList& list, float alpha) const {
     if (size <= 0) return;
     Font& font = Font::Default();
     if (!font.loaded()) return;
-    TextLayout layout = LayoutAt(size);
+    const TextLayout& layout = KeptLayoutAt(size);
     Matrix4x4 m = transform()->localToWorldMatrix();
     // Rasterised at the canvas's scale, so it stays sharp on any screen; a text that an animation
     // scales is stretched rather than rasterised again at every size it passes through.

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/ui/Graphic.h"
@@ -59,8 +60,13 @@ public:
 
 private:
     void Sync() const;
+    struct KeptLayout;
     float SizeUnder(const Canvas* root) const;
     TextLayout LayoutAt(float size) const;
+    // LayoutAt, kept until the text, its settings, its rectangle or the font change. Shared by
+    // copies and never changed in place: a change makes a new one.
+    const TextLayout& KeptLayoutAt(float size) const;
+    mutable std::shared_ptr<const KeptLayout> kept_;
 
     mutable int syncedVersion_ = -1;
 };

@@ -100,6 +100,7 @@ void CollectGroups(GameObject* g, std::vector<LayoutGroup*>& out) {
 
 // What the last layout pass saw: when none of it changed, a pass would change nothing.
 struct LastPass {
+    std::vector<Canvas*> now;          // the root canvases at this look
     std::vector<Canvas*> canvases;
     std::vector<LayoutGroup*> groups;  // every canvas's, parents first
     std::string inputs;                // the groups' inputs after it
@@ -146,7 +147,8 @@ void UiSystem::OnSceneUnloading() { EventSystem::Reset(); }
 
 void UiSystem::UpdateLayout() {
     RectTransform::LayoutPass pass;
-    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    Canvas::RootCanvases(last.now);
+    const std::vector<Canvas*>& canvases = last.now;
     // Cheap, and a new screen size reaches the rectangles through the canvases' setters.
     for (Canvas* canvas : canvases) canvas->FitToScreen(Screen::width(), Screen::height());
 
@@ -182,7 +184,9 @@ void UiSystem::ForEachGraphic(Canvas* canvas, const std::function<void(Graphic*,
 void UiSystem::Paint(UiDrawList& list) {
     UpdateLayout();
     Font::Default().BeginFrame();
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    static std::vector<Canvas*> canvases;  // kept between frames: painting allocates nothing
+    Canvas::RootCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         ForEachGraphic(canvas, [&](Graphic* g, const Rect* clip) {
             float alpha = CanvasGroup::AlphaFor(g->gameObject());
             if (alpha <= 0) return;

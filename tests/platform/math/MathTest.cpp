@@ -205,5 +205,20 @@ TEST(MathTest, ScalarRules) {
     for (const Row& r : rows) EXPECT_NEAR(r.got, r.expected, kTol) << r.what;
 }
 
+// The kept sines and cosines give Quaternion::Euler's very bits, whichever axes change.
+TEST(MathTest, EulerCacheGivesEulersRotationExactly) {
+    const Vector3 steps[] = {{0, 0, 0},     {30, 0, 0},    {30, 45, 0},     {30, 45, -12.5f},
+                             {31, 45, -12.5f}, {31, 45, -12.5f}, {0, 0, 0},  {-270, 720, 0.001f}};
+    EulerCache cache;
+    for (Vector3 e : steps) {
+        SCOPED_TRACE(e.x * 1000 + e.y);
+        Quaternion kept = cache.Rotation(e), fresh = Quaternion::Euler(e);
+        EXPECT_EQ(kept.x, fresh.x);
+        EXPECT_EQ(kept.y, fresh.y);
+        EXPECT_EQ(kept.z, fresh.z);
+        EXPECT_EQ(kept.w, fresh.w);
+    }
+}
+
 }  // namespace
 }  // namespace sk

@@ -44,7 +44,21 @@ TEST(MeshTest, PrimitivesHaveTheirSizesAndOutwardFrontFaces) {
         EXPECT_EQ(WindingDisagreements(*mesh), 0);
         for (size_t k = 0; k < mesh->vertices().size(); ++k)  // normals point away from the middle
             EXPECT_GE(Vector3::Dot(mesh->normals()[k], mesh->vertices()[k]), -1e-4f);
+        // Levels of detail: the same shape and size, fewer triangles, picked as it shrinks on screen.
+        const Mesh* finer = mesh.get();
+        for (const MeshLod& lod : mesh->lods) {
+            ASSERT_NE(lod.mesh, nullptr);
+            EXPECT_LT(lod.mesh->indices().size(), finer->indices().size());
+            EXPECT_EQ(lod.mesh->subMeshCount(), mesh->subMeshCount());
+            EXPECT_NEAR(lod.mesh->bounds().size().y, row.size.y, 1e-4f);
+            EXPECT_EQ(WindingDisagreements(*lod.mesh), 0);
+            EXPECT_EQ(&mesh->ForScreenHeight(lod.screenHeight * 0.99f), lod.mesh.get());
+            EXPECT_EQ(&mesh->ForScreenHeight(lod.screenHeight * 1.01f), finer);
+            finer = lod.mesh.get();
+        }
     }
+    for (PrimitiveType round : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder})
+        EXPECT_EQ(Mesh::Primitive(round)->lods.size(), 2u);
     EXPECT_EQ(Resources::Load<Mesh>("primitive:box"), Mesh::Primitive(PrimitiveType::Cube));
     EXPECT_EQ(Mesh::Primitive(PrimitiveType::Quad)->normals()[0], Vector3::back);  // faces a camera looking +z
 

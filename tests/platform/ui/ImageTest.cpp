@@ -62,6 +62,21 @@ TEST_F(ImageTest, FillCoversItsShareFromItsOrigin) {
     EXPECT_TRUE(image->BuildPieces().empty());
 }
 
+// The kept pieces follow every change they read: the fill, the kind, the rectangle.
+TEST_F(ImageTest, KeptPiecesFollowWhatTheyRead) {
+    Image* image = MakeImage("Kept", MakeCanvas(), {0, 0}, {200, 100});
+    EXPECT_NEAR(Area(image->pieces()), 200 * 100, 1e-2f);
+    image->type = ImageType::Filled;
+    image->fillMethod = FillMethod::Horizontal;
+    image->fillAmount = 0.5f;
+    EXPECT_NEAR(Area(image->pieces()), 200 * 100 * 0.5f, 1e-2f);
+    image->fillAmount = 0.25f;
+    EXPECT_NEAR(Area(image->pieces()), 200 * 100 * 0.25f, 1e-2f);
+    image->rectTransform()->SetSizeDelta({400, 100});
+    EXPECT_NEAR(Area(image->pieces()), 400 * 100 * 0.25f, 1e-2f);
+    EXPECT_EQ(image->pieces().size(), image->BuildPieces().size());
+}
+
 }  // namespace
 }  // namespace sk
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
+#include "platform/render/UiDrawList.h"
+
 namespace sk {
 namespace {
 
@@ -49,6 +52,37 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenChineseCharacters) {
     TextLayout right = TextLayout::Build("spider spider", s, oneLine, font);
     EXPECT_EQ(right.lineCount, 1);
     EXPECT_NEAR(right.glyphs.front().pen.x + word, oneLine.xMax(), 1e-3f);
+}
+
+class KeptTextTest : public test::UiFixture {};
+
+// A drawn text keeps its layout, and lays out again when the text, its size or its rectangle
+// changes: the quads it draws follow each change.
+TEST_F(KeptTextTest, DrawnLayoutFollowsTheTextSizeAndRectangle) {
+    if (!Font::Default().loaded()) GTEST_SKIP() << "system fonts missing";
+    RectTransform* rt = MakeRect("Label", MakeCanvas(), {0, 0}, {400, 100});
+    Text* text = rt->gameObject()->AddComponent<Text>();
+    text->text = "ab";
+    auto draw = [&] {
+        UiDrawList list;
+        text->Draw(list, 1);
+        float right = 0;
+        for (const UiVertex& v : list.vertices()) right = std::max(right, v.position.x);
+        return std::make_pair(list.vertices().size() / 4, right);
+    };
+    auto [twoGlyphs, twoRight] = draw();
+    EXPECT_EQ(twoGlyphs, 2u);
+    text->text = "abcd";
+    auto [fourGlyphs, fourRight] = draw();
+    EXPECT_EQ(fourGlyphs, 4u);
+    EXPECT_GT(fourRight, twoRight);
+    text->fontSize *= 2;
+    auto [bigGlyphs, bigRight] = draw();
+    EXPECT_EQ(bigGlyphs, 4u);
+    EXPECT_GT(bigRight, fourRight);
+    // Narrower about its centre, the rectangle's left edge (where the text starts) moves right.
+    rt->SetSizeDelta({200, 100});
+    EXPECT_NEAR(draw().second, bigRight + 100, 1.0f);
 }
 
 }  // namespace

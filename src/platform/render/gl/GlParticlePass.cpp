@@ -5,10 +5,12 @@
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SmallSort.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlState.h"
 #include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/GlView.h"
 
@@ -40,16 +42,16 @@ int GlParticlePass::Draw(const GlView& view, int& drawCalls) {
     }
     if (runs.empty()) return 0;
     // Alpha-blended systems far to near, then the additive ones (their order does not matter).
-    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+    StableSortSmall(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
         bool addA = a.material && a.material->additive, addB = b.material && b.material->additive;
         if (addA != addB) return addB;
         return a.distance > b.distance;
     });
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    GlState::Enable(GL_DEPTH_TEST, true);
+    GlState::DepthMask(false);
+    GlState::Enable(GL_CULL_FACE, false);
+    GlState::Enable(GL_BLEND, true);
     program_.Use();
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, view.viewProj.data());
     glUniform1i(uTex_, 0);
@@ -81,15 +83,15 @@ int GlParticlePass::Draw(const GlView& view, int& drawCalls) {
         const Texture& tex = run.material && run.material->mainTexture ? *run.material->mainTexture
                                                                          : *ParticleSystemRenderer::defaultTexture();
         glUniform1f(uFlipV_, GlTexture::Bind(tex, 0) ? 1.0f : 0.0f);
-        if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (additive) GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         quads_.Upload(vertices_.data(), vertices_.size() / 4);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(order.size() * 6), GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
         drawn += static_cast<int>(order.size());
     }
     quads_.Unbind();
-    glDepthMask(GL_TRUE);
+    GlState::DepthMask(true);
     return drawn;
 }
 

@@ -36,7 +36,9 @@ GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
 }  // namespace
 
 GlProgram::~GlProgram() {
-    if (id_ && GlContext::Owns(generation_)) glDeleteProgram(id_);
+    if (!id_ || !GlContext::Owns(generation_)) return;
+    GlState::Deleted(id_, 0);
+    glDeleteProgram(id_);
 }
 
 bool GlProgram::Build(const std::string& header, const char* vertex, const char* fragment, std::string& error) {

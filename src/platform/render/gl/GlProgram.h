@@ -2,6 +2,8 @@
 #include "platform/render/gl/GlApi.h"
 
 #include <string>
+
+#include "platform/render/gl/GlState.h"
 #include <unordered_map>
 
 namespace sk::gl {
@@ -17,7 +19,7 @@ public:
 
     // False with the compiler's message in `error`.
     bool Build(const std::string& header, const char* vertex, const char* fragment, std::string& error);
-    void Use() const { glUseProgram(id_); }
+    void Use() const { GlState::UseProgram(id_); }
     GLint Uniform(const char* name);
     GLuint id() const { return id_; }
 

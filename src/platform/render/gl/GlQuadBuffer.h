@@ -18,7 +18,7 @@ public:
     void Init(GLsizei stride, std::initializer_list<Attribute> attributes);
     // Binds the array and uploads `quads` quads of vertices; Unbind when done drawing.
     void Upload(const void* vertices, size_t quads);
-    void Unbind() const { glBindVertexArray(0); }
+    void Unbind() const { GlState::BindVertexArray(0); }
 
 private:
     void EnsureIndices(size_t quads);

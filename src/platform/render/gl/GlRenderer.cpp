@@ -1,10 +1,13 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SmallSort.h"
 #include "platform/core/Text.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -17,6 +20,7 @@
 #include "platform/render/Window.h"
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlState.h"
 #include "platform/render/gl/GlTexture.h"
 
 namespace sk {
@@ -90,7 +94,8 @@ void GlRenderer::GatherLighting(const Vector3& viewPosition) {
         L.sky = {0.3f, 0.3f, 0.33f};
         L.ground = {0.18f, 0.17f, 0.16f};
     }
-    std::vector<const Light*> points;
+    std::vector<const Light*>& points = pointLights_;
+    points.clear();
     for (const Light* l : lights) {
         switch (l->type) {
             case LightType::Ambient:
@@ -114,7 +119,7 @@ void GlRenderer::GatherLighting(const Vector3& viewPosition) {
         float d = Vector3::Distance(l->transform()->position(), viewPosition);
         return l->intensity * l->range / (1.0f + d);
     };
-    std::stable_sort(points.begin(), points.end(), [&](const Light* a, const Light* b) { return weight(a) > weight(b); });
+    StableSortSmall(points.begin(), points.end(), [&](const Light* a, const Light* b) { return weight(a) > weight(b); });
     for (const Light* l : points) {
         if (L.pointCount == 4) break;
         Vector3 p = l->transform()->position();
@@ -133,10 +138,11 @@ void GlRenderer::Render() {
 
     // Cameras drawing into textures go first, so that the screen's cameras and the interface
     // show their pictures of this frame.
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = cameras_;
+    cameras.clear();
     for (Camera* c : Camera::allCameras())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    StableSortSmall(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
         if (ta != tb) return ta;
         return a->depth < b->depth;
@@ -167,7 +173,7 @@ void GlRenderer::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!screenCleared) {
         glViewport(0, 0, screenW, screenH);
-        glDepthMask(GL_TRUE);
+        GlState::DepthMask(true);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
@@ -179,7 +185,7 @@ void GlRenderer::Render() {
     UiDrawList::Paint(uiList_);
     stats_.uiQuads = ui_.Draw(uiList_, screenW, screenH);
     stats_.drawCalls += static_cast<int>(uiList_.batches().size());
-    glDepthMask(GL_TRUE);
+    GlState::DepthMask(true);
     // A GL error means a bug here; say it once rather than every frame.
     if (GLenum e = glGetError(); e != GL_NO_ERROR && !errorReported_) {
         errorReported_ = true;
@@ -200,8 +206,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
     if (w <= 0 || h <= 0) return;
     ++stats_.cameras;
     glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    GlState::Enable(GL_SCISSOR_TEST, false);
+    GlState::DepthMask(true);
     glStencilMask(0xFF);
     GLbitfield clear = 0;
     switch (camera.clearFlags) {
@@ -226,41 +232,50 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
 
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
+    GlState::Enable(GL_DEPTH_TEST, true);
+    GlState::Enable(GL_BLEND, false);
     DrawSurfaces(opaque_, view);
     DrawOutlines(view);
     stats_.triangles += 2 * particles_.Draw(view, stats_.drawCalls);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
+    GlState::Enable(GL_BLEND, true);
+    GlState::DepthMask(false);
     DrawSurfaces(blended_, view);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    GlState::DepthMask(true);
+    GlState::Enable(GL_BLEND, false);
 }
 
 void GlRenderer::Collect(const GlView& view) {
     opaque_.clear();
     blended_.clear();
     for (RendererComponent* r : RendererComponent::all()) {
-        const Mesh* mesh = r->mesh.get();
-        if (!mesh || mesh->indices().empty() || !view.Draws(r->gameObject()->layer())) continue;
+        const Mesh* full = r->mesh.get();
+        if (!full || full->indices().empty() || !view.Draws(r->gameObject()->layer())) continue;
         Matrix4x4 model = r->transform()->localToWorldMatrix();
-        Bounds wb = mesh->bounds().Transformed(model);
+        Bounds wb = full->bounds().Transformed(model);
         if (!view.Sees(wb)) continue;
+        const Mesh* mesh = &view.MeshFor(*full, wb);
         float distance = Vector3::Dot(wb.center - view.position, view.forward);
+        if (std::isnan(distance)) distance = std::numeric_limits<float>::max();  // std::sort needs an order
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const Material* mat = r->MaterialFor(s).get();
-            DrawItem item{r, mesh, mat, s, model, distance};
+            DrawItem item{r, mesh, mat, s, model, distance, 0};
             (mat->blended() ? blended_ : opaque_).push_back(item);
         }
     }
     // Opaque: near to far, so that hidden surfaces fail the depth test before they are shaded
     // (filling pixels is what costs on software GL, not state changes). Blended: far to near.
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
-    std::stable_sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Ties keep the order of collection (std::sort on the order number: std::stable_sort would
+    // ask for a scratch buffer every frame).
+    for (std::vector<DrawItem>* items : {&opaque_, &blended_})
+        for (size_t i = 0; i < items->size(); ++i) (*items)[i].order = static_cast<uint32_t>(i);
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.order < b.order;
+    });
+    std::sort(blended_.begin(), blended_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-        return a.distance > b.distance;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.order < b.order;
     });
 }
 
@@ -317,10 +332,10 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
             glUniform4f(su->color, m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform3f(su->emission, m.emission.r, m.emission.g, m.emission.b);
             glUniform1f(su->smoothness, m.smoothness);
-            if (m.doubleSided) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
-            if (m.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            if (m.doubleSided) GlState::Enable(GL_CULL_FACE, false);
+            else GlState::Enable(GL_CULL_FACE, true);
+            if (m.additive) GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             boundMaterial = &m;
         }
         if (it.mesh != boundMesh) {
@@ -336,24 +351,22 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(sub.indexCount / 3);
     }
-    glBindVertexArray(0);
+    GlState::BindVertexArray(0);
 }
 
 void GlRenderer::DrawOutlines(const GlView& view) {
     if (!RenderSettings::outlines) return;
-    struct Part {
-        RendererComponent* renderer;
-        Matrix4x4 model;
-    };
     bool first = true;
     for (Outline* o : Outline::all()) {
         if (!o->shown()) continue;
-        std::vector<Part> parts;
+        std::vector<OutlinePart>& parts = outlineParts_;
+        parts.clear();
         for (RendererComponent* r : o->GetComponentsInChildren<RendererComponent>()) {
             if (!r->isActiveAndEnabled() || !r->mesh || r->mesh->indices().empty() ||
                 !view.Draws(r->gameObject()->layer()))
                 continue;
-            parts.push_back({r, r->transform()->localToWorldMatrix()});
+            Matrix4x4 model = r->transform()->localToWorldMatrix();
+            parts.push_back({&view.MeshFor(*r->mesh, r->mesh->bounds().Transformed(model)), model});
         }
         if (parts.empty()) continue;
         if (first) {
@@ -362,29 +375,29 @@ void GlRenderer::DrawOutlines(const GlView& view) {
             first = false;
         }
         // Mark the object's whole silhouette, then draw the widened shell only outside it.
-        glEnable(GL_STENCIL_TEST);
+        GlState::Enable(GL_STENCIL_TEST, true);
         glStencilFunc(GL_ALWAYS, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
+        GlState::DepthMask(false);
+        GlState::Enable(GL_DEPTH_TEST, false);
+        GlState::Enable(GL_CULL_FACE, false);
         stencil_.Use();
         glUniformMatrix4fv(stViewProj_, 1, GL_FALSE, view.viewProj.data());
-        for (const Part& p : parts) {
+        for (const OutlinePart& p : parts) {
             glUniformMatrix4fv(stModel_, 1, GL_FALSE, p.model.data());
-            GlMesh::Get(*p.renderer->mesh)->Bind();
-            for (const SubMesh& sub : p.renderer->mesh->subMeshes()) DrawSub(sub);
+            GlMesh::Get(*p.mesh)->Bind();
+            for (const SubMesh& sub : p.mesh->subMeshes()) DrawSub(sub);
             ++stats_.drawCalls;
         }
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glEnable(GL_DEPTH_TEST);
+        GlState::Enable(GL_DEPTH_TEST, true);
         glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         bool translucent = o->outlineColor.a < 1.0f;
         if (translucent) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            GlState::Enable(GL_BLEND, true);
+            GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         outline_.Use();
         glUniformMatrix4fv(ouViewProj_, 1, GL_FALSE, view.viewProj.data());
@@ -392,20 +405,20 @@ void GlRenderer::DrawOutlines(const GlView& view) {
         glUniform1f(ouWidth_, std::max(0.0f, o->outlineWidth * RenderSettings::outlineWidthScale));
         Color oc = RenderSettings::outlineColorOverride ? RenderSettings::outlineOverrideColor : o->outlineColor;
         glUniform4f(ouColor_, oc.r, oc.g, oc.b, oc.a);
-        for (const Part& p : parts) {
+        for (const OutlinePart& p : parts) {
             float normal[9];
             NormalMatrix(p.model, normal);
             glUniformMatrix4fv(ouModel_, 1, GL_FALSE, p.model.data());
             glUniformMatrix3fv(ouNormalMatrix_, 1, GL_FALSE, normal);
-            GlMesh::Get(*p.renderer->mesh)->Bind();
-            for (const SubMesh& sub : p.renderer->mesh->subMeshes()) DrawSub(sub);
+            GlMesh::Get(*p.mesh)->Bind();
+            for (const SubMesh& sub : p.mesh->subMeshes()) DrawSub(sub);
             ++stats_.drawCalls;
         }
-        if (translucent) glDisable(GL_BLEND);
-        glDisable(GL_STENCIL_TEST);
-        glDepthMask(GL_TRUE);
+        if (translucent) GlState::Enable(GL_BLEND, false);
+        GlState::Enable(GL_STENCIL_TEST, false);
+        GlState::DepthMask(true);
     }
-    glBindVertexArray(0);
+    GlState::BindVertexArray(0);
 }
 
 void GlRenderer::WaitIdle() {

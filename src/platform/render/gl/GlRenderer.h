@@ -43,6 +43,11 @@ private:
         int subMesh;
         Matrix4x4 model;
         float distance;
+        uint32_t order;  // in the collection, for ties
+    };
+    struct OutlinePart {
+        const Mesh* mesh;
+        Matrix4x4 model;
     };
     struct Lighting {
         Vector3 sky, ground, direction, color;
@@ -72,7 +77,11 @@ private:
     GlUiPass ui_;
     UiDrawList uiList_;
     Lighting lighting_;
+    // Kept from frame to frame, so that a frame allocates nothing.
     std::vector<DrawItem> opaque_, blended_;
+    std::vector<Camera*> cameras_;
+    std::vector<const Light*> pointLights_;
+    std::vector<OutlinePart> outlineParts_;
     bool shadowReady_ = false;
     bool errorReported_ = false;
 };

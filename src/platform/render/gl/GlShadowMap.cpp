@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlShadowMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlView.h"
+#include "platform/render/gl/GlState.h"
 
 namespace sk::gl {
 
@@ -32,6 +34,7 @@ bool GlShadowMap::Init(const std::string& header, std::string& error) {
 
 bool GlShadowMap::Allocate(int size) {
     if (size == size_) return true;
+    holdsDrawn_ = false;
     if (!depthTex_) {
         glGenTextures(1, &depthTex_);
         glGenFramebuffers(1, &fbo_);
@@ -78,17 +81,7 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
     Matrix4x4 proj = Matrix4x4::Ortho(-half, half, -half, half, 0.05f, extent * 4.0f);
     matrix_ = proj * view;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, size, size);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    program_.Use();
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, matrix_.data());
+    draws_.clear();
     for (RendererComponent* r : renderers) {
         if (!r->castShadows || !r->mesh || r->mesh->indices().empty()) continue;
         Matrix4x4 model = r->transform()->localToWorldMatrix();
@@ -96,20 +89,47 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
         Bounds inLight = r->mesh->bounds().Transformed(matrix_ * model);
         Vector3 lo = inLight.min(), hi = inLight.max();
         if (lo.x > 1 || lo.y > 1 || lo.z > 1 || hi.x < -1 || hi.y < -1 || hi.z < -1) continue;
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.data());
-        GlMesh::Get(*r->mesh)->Bind();
-        for (int s = 0; s < r->mesh->subMeshCount(); ++s) {
+        // A caster's shadow is about its size in the view: the same level of detail.
+        const Mesh& mesh = anchor.MeshFor(*r->mesh, r->mesh->bounds().Transformed(model));
+        Draw d{&mesh, mesh.revision(), 0, false, {}};
+        std::copy_n(model.data(), 16, d.model.begin());
+        for (int s = 0; s < mesh.subMeshCount(); ++s) {
             const Material& mat = *r->MaterialFor(s);
             if (mat.blended()) continue;
-            const SubMesh& sub = r->mesh->subMeshes()[s];
-            if (mat.doubleSided) glDisable(GL_CULL_FACE);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)));
-            if (mat.doubleSided) glEnable(GL_CULL_FACE);
-            ++drawCalls;
+            d.subMesh = s;
+            d.doubleSided = mat.doubleSided;
+            draws_.push_back(d);
         }
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    std::array<float, 16> box;
+    std::copy_n(matrix_.data(), 16, box.begin());
+    if (holdsDrawn_ && box == drawnMatrix_ && draws_ == drawn_) return true;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, size, size);
+    GlState::DepthMask(true);
+    GlState::Enable(GL_DEPTH_TEST, true);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    GlState::Enable(GL_BLEND, false);
+    GlState::Enable(GL_POLYGON_OFFSET_FILL, true);
+    glPolygonOffset(1.5f, 3.0f);
+    program_.Use();
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, matrix_.data());
+    const Draw* previous = nullptr;
+    for (const Draw& d : draws_) {
+        if (!previous || previous->model != d.model) glUniformMatrix4fv(uModel_, 1, GL_FALSE, d.model.data());
+        if (!previous || previous->mesh != d.mesh) GlMesh::Get(*d.mesh)->Bind();
+        GlState::Enable(GL_CULL_FACE, !d.doubleSided);
+        const SubMesh& sub = d.mesh->subMeshes()[static_cast<size_t>(d.subMesh)];
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)));
+        ++drawCalls;
+        previous = &d;
+    }
+    drawn_.swap(draws_);
+    drawnMatrix_ = box;
+    holdsDrawn_ = true;
+    GlState::Enable(GL_POLYGON_OFFSET_FILL, false);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/render/gl/GlApi.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 namespace sk {
 class Light;
+class Mesh;
 class RendererComponent;
 }
 
@@ -17,7 +20,8 @@ namespace sk::gl {
 struct GlView;
 
 // Depth seen from the main directional light over a box in front of the camera, sampled with a
-// small filter for soft edges.
+// small filter for soft edges. Drawn again only when what it would draw changed: the box, a
+// caster's place, mesh or faces (a still room keeps its map).
 class GlShadowMap {
 public:
     ~GlShadowMap();
@@ -30,7 +34,19 @@ public:
     int size() const { return size_; }
 
 private:
+    // One draw of the map: equal lists draw equal maps.
+    struct Draw {
+        const Mesh* mesh;
+        uint32_t revision;
+        int subMesh;
+        bool doubleSided;
+        std::array<float, 16> model;
+        bool operator==(const Draw&) const = default;
+    };
     bool Allocate(int size);
+    std::vector<Draw> draws_, drawn_;  // this frame's and the map's
+    std::array<float, 16> drawnMatrix_{};
+    bool holdsDrawn_ = false;           // the texture holds drawn_
     GlProgram program_;
     GLint uModel_ = -1, uViewProj_ = -1;
     GLuint fbo_ = 0, depthTex_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlTexture.h"
+#include "platform/render/gl/GlState.h"
 
 namespace sk::gl {
 
@@ -23,11 +24,11 @@ int GlUiPass::Draw(const UiDrawList& list, int screenWidth, int screenHeight) {
     const auto& verts = list.vertices();
     quads_.Upload(verts.data(), verts.size() / 4);
 
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    GlState::Enable(GL_DEPTH_TEST, false);
+    GlState::DepthMask(false);
+    GlState::Enable(GL_CULL_FACE, false);
+    GlState::Enable(GL_BLEND, true);
+    GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
     glUniform2f(uScreen_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     glUniform1i(uTex_, 0);
@@ -37,17 +38,17 @@ int GlUiPass::Draw(const UiDrawList& list, int screenWidth, int screenHeight) {
         bool flip = GlTexture::Bind(tex, 0);
         glUniform1f(uFlipV_, flip ? 1.0f : 0.0f);
         if (b.clipped) {
-            glEnable(GL_SCISSOR_TEST);
+            GlState::Enable(GL_SCISSOR_TEST, true);
             glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),
                       static_cast<GLsizei>(b.clip.width + 0.5f), static_cast<GLsizei>(b.clip.height + 0.5f));
         } else {
-            glDisable(GL_SCISSOR_TEST);
+            GlState::Enable(GL_SCISSOR_TEST, false);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(b.firstQuad) * 6 * sizeof(uint32_t)));
         quads += static_cast<int>(b.quadCount);
     }
-    glDisable(GL_SCISSOR_TEST);
+    GlState::Enable(GL_SCISSOR_TEST, false);
     quads_.Unbind();
     return quads;
 }

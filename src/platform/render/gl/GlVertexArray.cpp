@@ -6,6 +6,7 @@ namespace sk::gl {
 
 GlVertexArray::~GlVertexArray() {
     if (!vao_ || !GlContext::Owns(generation_)) return;
+    GlState::Deleted(0, vao_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
@@ -16,7 +17,7 @@ void GlVertexArray::Init(GLsizei stride, std::initializer_list<Attribute> attrib
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
+    GlState::BindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     GLuint index = 0;
@@ -25,7 +26,7 @@ void GlVertexArray::Init(GLsizei stride, std::initializer_list<Attribute> attrib
         glVertexAttribPointer(index, a.components, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(a.offset));
         ++index;
     }
-    glBindVertexArray(0);
+    GlState::BindVertexArray(0);
 }
 
 }  // namespace sk::gl

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/render/gl/GlState.h"
+
 namespace sk::gl {
 
 // A vertex array over one buffer of interleaved float vertices and one index buffer.
@@ -24,10 +26,10 @@ public:
     void Init(GLsizei stride, std::initializer_list<Attribute> attributes);
     bool created() const { return vao_ != 0; }
     uint32_t generation() const { return generation_; }  // the context it was made in
-    void Bind() const { glBindVertexArray(vao_); }
+    void Bind() const { GlState::BindVertexArray(vao_); }
     // Binds the array and its vertex buffer (not part of the array's state) for an upload.
     void BindBuffers() const {
-        glBindVertexArray(vao_);
+        GlState::BindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 
 namespace sk::gl {
@@ -18,6 +19,9 @@ void GlView::Set(Camera& cam, int targetWidth, int targetHeight) {
     forward = t->forward();
     right = t->right();
     up = t->up();
+    orthographic_ = cam.orthographic;
+    float half = orthographic_ ? cam.orthographicSize : std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    heightScale_ = half > 0 ? 1.0f / half : 1.0f;
     // Frustum planes from the rows of the clip matrix (depth in [-1, 1]).
     const Matrix4x4& m = viewProj;
     for (int p = 0; p < 6; ++p) {
@@ -38,6 +42,13 @@ bool GlView::Sees(const Bounds& b) const {
         if (d + r < 0) return false;
     }
     return true;
+}
+
+float GlView::ScreenHeightOf(const Bounds& b) const {
+    float radius = b.extents.magnitude();
+    if (orthographic_) return radius * heightScale_;
+    float distance = Vector3::Distance(b.center, position);
+    return distance > radius ? radius * heightScale_ / distance : 1.0f;
 }
 
 void NormalMatrix(const Matrix4x4& model, float out[9]) {
