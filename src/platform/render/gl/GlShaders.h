@@ -7,6 +7,7 @@ inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
+layout(location = 4) in vec3 aColor;  // white unless the model bakes its light into vertex colours
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -15,7 +16,9 @@ uniform float uFlipV;       // render textures are stored bottom-up
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
+out vec3 vColor;
 void main() {
+    vColor = aColor;
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
@@ -32,6 +35,7 @@ inline constexpr const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
+in vec3 vColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -69,7 +73,7 @@ void main() {
 #else
     vec4 base = uColor;
 #endif
-    vec3 rgb = base.rgb;
+    vec3 rgb = base.rgb * vColor;
 #ifdef LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
