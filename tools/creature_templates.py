@@ -22,6 +22,15 @@ def mat(r, g, b, smooth=0.25, **extra):
     return m
 
 
+# A pale warm edge around every creature's silhouette, so that a dark spider on dark tiles or a
+# brown cockroach on a wooden floor still reads at the far wall.
+RIM = [1.0, 0.92, 0.72, 1]
+
+
+def body_mat(r, g, b, smooth=0.25):
+    return mat(r, g, b, smooth, rim=RIM)
+
+
 def renderer(mesh, materials, skinned=False):
     """`mesh` is "Kind#Node" (a part of assets/Models/Kind.glb) or a primitive's name."""
     return {"type": "SkinnedMeshRenderer" if skinned else "MeshRenderer",
@@ -157,9 +166,9 @@ def controller(legs, walk_len, swing, lift, body_path, extra_walk=None):
 # ---- the three kinds ----
 
 def spider():
-    dark = mat(0.12, 0.1, 0.1, 0.35)
-    skin = mat(0.22, 0.17, 0.14, 0.3)
-    mark = mat(0.78, 0.62, 0.38, 0.3)
+    dark = body_mat(0.12, 0.1, 0.1, 0.35)
+    skin = body_mat(0.22, 0.17, 0.14, 0.3)
+    mark = body_mat(0.62, 0.16, 0.08, 0.4)
     legs, paths = [], []
     for i, (z, yaw) in enumerate([(0.05, -35), (0.02, -10), (-0.02, 12), (-0.05, 35)]):
         for side in "LR":
@@ -170,7 +179,7 @@ def spider():
     body = pivot("Body", (0, 0.07, 0), children=[
         part("Abdomen", "Spider#Abdomen", [skin, mark], (0, 0.01, -0.07), skinned=True),
         part("Head", "Spider#Head", dark, (0, 0, 0.04)),
-        part("Eyes", "Spider#Eyes", mat(0.6, 0.05, 0.05, 0.9), (0, 0, 0)),
+        part("Eyes", "Spider#Eyes", body_mat(0.6, 0.05, 0.05, 0.9), (0, 0, 0)),
     ] + legs)
     t = creature("Spider", body, paths, {"walkSpeed": 0.5, "runSpeed": 1.0},
                  (0.26, 0.12, 0.28), (0, 0.07, -0.02),
@@ -179,8 +188,8 @@ def spider():
 
 
 def cockroach():
-    shell = mat(0.36, 0.2, 0.08, 0.7)
-    dark = mat(0.2, 0.11, 0.05, 0.4)
+    shell = body_mat(0.36, 0.2, 0.08, 0.7)
+    dark = body_mat(0.2, 0.11, 0.05, 0.4)
     legs, paths = [], []
     for i, (z, yaw) in enumerate([(0.04, -30), (0.0, 0), (-0.04, 30)]):
         for side in "LR":
@@ -193,7 +202,7 @@ def cockroach():
         part("AntennaR", "Cockroach#Antenna", dark, (0.02, 0.01, 0.13), rotation=(70, 20, 0)),
     ]
     body = pivot("Body", (0, 0.04, 0), children=[
-        part("Shell", "Cockroach#Shell", [shell, dark, mat(0.72, 0.55, 0.3, 0.5)], (0, 0.005, -0.02), skinned=True),
+        part("Shell", "Cockroach#Shell", [shell, dark, body_mat(0.72, 0.55, 0.3, 0.5)], (0, 0.005, -0.02), skinned=True),
         part("Head", "Cockroach#Head", dark, (0, 0, 0.075)),
     ] + antennae + legs)
     wiggle = [{"path": "Body/AntennaL", "property": "localEulerAngles.y", "keys": [[0, -20], [0.2, -35], [0.4, -20]]},
@@ -204,8 +213,8 @@ def cockroach():
 
 
 def scorpion():
-    shell = mat(0.55, 0.42, 0.2, 0.45)
-    dark = mat(0.35, 0.25, 0.1, 0.4)
+    shell = body_mat(0.55, 0.42, 0.2, 0.45)
+    dark = body_mat(0.35, 0.25, 0.1, 0.4)
     legs, paths = [], []
     for i, (z, yaw) in enumerate([(0.02, -20), (-0.01, 0), (-0.04, 15), (-0.07, 30)]):
         for side in "LR":
@@ -224,7 +233,7 @@ def scorpion():
     for i in reversed(range(5)):
         seg = pivot(f"Tail{i + 1}", (0, 0.01 if i == 0 else 0, -0.07 if i == 0 else -0.036), (30 if i else 15, 0, 0),
                     [part("Segment", "Scorpion#TailSegment", shell, (0, 0, -0.02), (0.042 - i * 0.004, 0.036, 0.05))]
-                    + ([tail] if tail else [part("Sting", "Scorpion#Sting", mat(0.15, 0.1, 0.05), (0, -0.012, -0.045),
+                    + ([tail] if tail else [part("Sting", "Scorpion#Sting", body_mat(0.15, 0.1, 0.05), (0, -0.012, -0.045),
                                                  rotation=(-50, 0, 0))]))
         tail = seg
     body = pivot("Body", (0, 0.045, 0), children=[
@@ -302,8 +311,8 @@ def dismember():
     return {"name": "Dismember", "children": chunks}
 
 
-BIG_SKINS = {"Spider": mat(0.42, 0.08, 0.1, 0.45), "Cockroach": mat(0.15, 0.28, 0.1, 0.7),
-             "Scorpion": mat(0.2, 0.2, 0.28, 0.6)}
+BIG_SKINS = {"Spider": body_mat(0.42, 0.08, 0.1, 0.45), "Cockroach": body_mat(0.15, 0.28, 0.1, 0.7),
+             "Scorpion": body_mat(0.2, 0.2, 0.28, 0.6)}
 
 
 def worm_manager():

@@ -16,9 +16,9 @@ BUDGET = 1500
 def leg_upper(length, thick, lod, seg=6):
     h = length / 2
     if lod:
-        return lambda bm: A.loft(bm, [(0, -h, 0), (0, h, 0)], [thick * 0.5, thick * 0.45], 4)
+        return lambda bm: A.loft(bm, [(0, -h, 0), (0, h, 0)], [thick * 0.6, thick * 0.55], 4)
     return lambda bm: A.loft(bm, [(0, -h, 0), (0, -h * 0.4, 0), (0, h * 0.5, 0), (0, h, 0)],
-                             [thick * 0.45, thick * 0.6, thick * 0.55, thick * 0.4], seg)
+                             [thick * 0.55, thick * 0.75, thick * 0.7, thick * 0.5], seg)
 
 
 def leg_lower(length, thick, lod, spiky=False, seg=6):
@@ -29,7 +29,7 @@ def leg_lower(length, thick, lod, spiky=False, seg=6):
     def build(bm):
         if lod == 0:
             A.loft(bm, [(0, h, 0), (0, h * 0.5, 0), (0, -h * 0.3, 0), (0, -h, 0)],
-                   [thick * 0.4, thick * 0.42, thick * 0.3, thick * 0.1], seg)
+                   [thick * 0.5, thick * 0.52, thick * 0.38, thick * 0.12], seg)
             if spiky:
                 for y in (h * 0.2, -h * 0.35):
                     A.loft(bm, [(0, y, thick * 0.2), (0, y - h * 0.25, thick * 0.9)], [thick * 0.12, 0.0005], 3, caps=True)
@@ -67,7 +67,7 @@ class Creature:
 def spider():
     dark = A.material("SpiderDark", (0.12, 0.1, 0.1), 0.55)
     skin = A.material("SpiderSkin", (0.22, 0.17, 0.14), 0.6)
-    mark = A.material("SpiderMark", (0.78, 0.62, 0.38), 0.5)
+    mark = A.material("SpiderMark", (0.62, 0.16, 0.08), 0.5)
     eye = A.material("SpiderEye", (0.6, 0.05, 0.05), 0.1)
     c = Creature("Spider")
 
@@ -78,7 +78,7 @@ def spider():
         if lod == 0:
             for f in bm.faces:
                 m = f.calc_center_median()
-                if m.y > 0.025 and abs(m.x) < 0.01 + 0.008 * math.sin(m.z * 110) and m.z > -0.05:
+                if m.y > 0.03 and abs(m.x) < 0.011 + 0.007 * math.sin(m.z * 110) and m.z > -0.045:
                     f.material_index = 1
     c.add("Abdomen", 1, abdomen, [skin, mark])
 

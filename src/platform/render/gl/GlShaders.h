@@ -28,7 +28,7 @@ void main() {
 }
 )";
 
-// Compiled once per set of TEXTURED, LIT, SHADOWED, SPECULAR and POINT_LIGHTS (GlSurfacePrograms):
+// Compiled once per set of TEXTURED, LIT, SHADOWED, SPECULAR, POINT_LIGHTS and RIM (GlSurfacePrograms):
 // software GL runs every line for every pixel, untaken branches too, so a surface's program
 // leaves out what it does not use.
 inline constexpr const char* kSurfaceFragment = R"(
@@ -51,6 +51,7 @@ uniform vec3 uPointColor[4];
 uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
+uniform vec3 uRim;
 out vec4 fragColor;
 
 #ifdef SHADOWED
@@ -112,6 +113,11 @@ void main() {
     }
 #endif
     rgb = rgb * diffuse + specular;
+#ifdef RIM
+    float edge = 1.0 - max(dot(n, normalize(uCameraPos - vWorld)), 0.0);
+    edge *= edge;
+    rgb += uRim * edge * edge;  // only the outermost edge: the body keeps its own colour
+#endif
 #endif
     fragColor = vec4(rgb + uEmission, base.a);
 }
