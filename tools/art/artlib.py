@@ -98,7 +98,7 @@ def part(name, build, mats, smooth=True, subdivide=0, bevel=0.0, mirror=False, h
     if bevel:
         mod = obj.modifiers.new("Bevel", "BEVEL")
         mod.width = bevel
-        mod.segments = 2
+        mod.segments = 3
         mod.limit_method = "ANGLE"
     if subdivide:
         mod = obj.modifiers.new("Subdivision", "SUBSURF")
