@@ -1,8 +1,8 @@
 #include "player/Hand.h"
 
 #include "level/GameManager.h"
-#include "platform/core/GameObject.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
