@@ -14,6 +14,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 LAYER_SPIDER = 10
 DISPLAY_SCALE = 4  # display models stand a couple of metres from the model camera
 WHITE_FLASH = {"color": [1, 1, 1, 1], "lit": False}
+BURNT = {"color": [0.07, 0.055, 0.05, 1], "smoothness": 0.05, "emission": [0.09, 0.025, 0.0, 1]}
 
 
 def mat(r, g, b, smooth=0.25, **extra):
@@ -84,7 +85,7 @@ def colliders(size, center):
 
 def creature(name, body, legs_names, speeds, size, center, bloods, controller):
     comps = [
-        dict({"type": "Worm", "deathMaterial": WHITE_FLASH,
+        dict({"type": "Worm", "deathMaterial": WHITE_FLASH, "burntMaterial": BURNT,
               "dismemberEffect": {"asset": "ModelPrefab/Effects/Dismember"}, "isFireDeath": False}, **speeds),
         {"type": "Rigidbody", "mass": 0.05, "angularDrag": 5},
         {"type": "Animator", "controller": controller},
