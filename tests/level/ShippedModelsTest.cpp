@@ -25,6 +25,7 @@ struct Row {
     const char* model;
     std::vector<const char*> nodes;
     int minTriangles, maxTriangles;  // per node, the full and the far (_LOD1) version alike
+    bool farVersions = true;         // creatures also come as <node>_LOD1
 };
 
 void ExpectSound(const Mesh& m) {
@@ -50,10 +51,14 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
         {"Cockroach", {"Shell", "Head", "Antenna", "LegUpper", "LegLower"}, 8, 450},
         {"Scorpion", {"Carapace", "Head", "TailSegment", "Sting", "Forearm", "Pincer", "LegUpper", "LegLower"}, 8, 300},
         {"Bee", {"Body", "Wing"}, 8, 450},
+        {"Hand", {"Palm", "Forearm", "Sleeve", "Cuff", "FingersPinch", "FingersTrigger", "FingersFist", "FingersCupped"},
+         100, 700, false},
+        {"Furniture", {"Pot", "Leaves", "Shade"}, 100, 700, false},
     };
     for (const Row& row : rows)
         for (const char* node : row.nodes)
             for (const char* lod : {"", "_LOD1"}) {
+                if (*lod && !row.farVersions) continue;
                 std::string name = std::string("Models/") + row.model + ".glb#" + node + lod;
                 SCOPED_TRACE(name);
                 auto mesh = Resources::Load<Mesh>(name);
