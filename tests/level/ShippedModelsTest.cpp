@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -69,6 +70,16 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
                 EXPECT_FALSE(mesh->materials.empty());
                 ExpectSound(*mesh);
             }
+}
+
+// Light baked into vertex colours reaches the renderer: the pot darkens where it meets the floor.
+TEST_F(ShippedModelsTest, BakedLightComesAsVertexColours) {
+    auto pot = Resources::Load<Mesh>("Models/Furniture.glb#Pot");
+    ASSERT_NE(pot, nullptr);
+    ASSERT_EQ(pot->colors().size(), pot->vertices().size());
+    float darkest = 1;
+    for (const Color& c : pot->colors()) darkest = std::min(darkest, c.r);
+    EXPECT_LT(darkest, 0.8f);
 }
 
 }  // namespace

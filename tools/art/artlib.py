@@ -202,3 +202,26 @@ def curve_tube(name, points, radius, mats, resolution=3):
     for p in me.polygons:
         p.use_smooth = True
     return obj
+
+
+def bake_ao(objects, occluders=(), samples=64, distance=0.5):
+    """Ambient occlusion from Cycles on the CPU into each part's vertex colours (COLOR_0):
+    corners, undersides and contact with the `occluders` (a floor, not exported) darken."""
+    scene = bpy.context.scene
+    scene.render.engine = "CYCLES"
+    scene.cycles.device = "CPU"
+    scene.cycles.samples = samples
+    scene.render.bake.target = "VERTEX_COLORS"  # the operator's own target is not enough
+    if scene.world is None:
+        scene.world = bpy.data.worlds.new("World")
+    scene.world.light_settings.distance = distance
+    for obj in objects:
+        me = obj.data
+        attr = me.color_attributes.new("AO", "BYTE_COLOR", "CORNER")
+        me.attributes.active_color = attr
+        bpy.ops.object.select_all(action="DESELECT")
+        obj.select_set(True)
+        bpy.context.view_layer.objects.active = obj
+        bpy.ops.object.bake(type="AO", target="VERTEX_COLORS")
+    for occ in occluders:
+        bpy.data.objects.remove(occ)

@@ -1,6 +1,7 @@
 # Room furniture (assets/Models/Furniture.glb) for the room templates of tools/roomgen, each part
 # sized like the primitive it replaces so that the templates keep their scales and hit boxes:
 # Pot fills the unit cylinder (1 across, 2 tall), Leaves and Shade the unit sphere (1 across).
+# Their ambient occlusion is baked into vertex colours, the pot's standing on a floor.
 import math
 import os
 import random
@@ -44,7 +45,9 @@ def shade(bm):
 
 parts = [A.part("Pot", pot, [POT], hard_angle=60),
          A.part("Leaves", leaves, [PLANT]),
-         A.part("Shade", shade, [SHADE], subdivide=1)]
+         A.part("Shade", shade, [SHADE])]
+floor = A.part("Floor", lambda bm: A.box(bm, (4, 0.02, 4), (0, -1.01, 0)), [])
+A.bake_ao([parts[0], parts[2]], [floor], distance=0.25)  # leaves are too thin to bake
 for p in parts:
     print(f"{p.name}: {A.triangles(p)} triangles")
 A.export("Furniture", parts)
