@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: play test build bench configure shots web serve-web test-web fuzz bench-peers
+.PHONY: play test build bench configure shots web serve-web test-web fuzz bench-peers art
 
 configure:
 	@scripts/bootstrap
@@ -25,6 +25,14 @@ bench: build
 # Offscreen pictures of the interface a new player meets (OUT=DIR, default shots/).
 shots: build
 	@SDL_VIDEODRIVER=offscreen $(BUILD)/uishots $(or $(OUT),shots)
+
+# The models of assets/Models, remade by the Blender scripts of tools/art (four at a time); the
+# .glb files are committed, so nothing else needs Blender.
+art:
+	@scripts/bootstrap art
+	@ls tools/art/*.py | grep -v /artlib.py | xargs -P 4 -I{} sh -c \
+		'blender -b --factory-startup --python-exit-code 1 -P {} >/tmp/skitter-art-$$(basename {} .py).log 2>&1 && echo "art: {}" || \
+		{ echo "art: {} failed:"; tail -5 /tmp/skitter-art-$$(basename {} .py).log; exit 255; }'
 
 # The browser version: `make web` builds build/web, `make serve-web` serves it on 127.0.0.1,
 # `make test-web` lets the bot play it in headless Chromium.

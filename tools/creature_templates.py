@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the creature templates, their animation controllers and effects into assets/.
 
-Bodies are built from primitive meshes; legs are child objects that the animator swings.
+Bodies are the parts of the models tools/art/creatures.py makes (assets/Models/<Kind>.glb, one
+node per part, in the part's own frame); legs are child objects that the animator swings.
 Run from the project root: python3 tools/creature_templates.py
 """
 import json
@@ -13,6 +14,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 LAYER_SPIDER = 10
 DISPLAY_SCALE = 4  # display models stand a couple of metres from the model camera
 WHITE_FLASH = {"color": [1, 1, 1, 1], "lit": False}
+BURNT = {"color": [0.07, 0.055, 0.05, 1], "smoothness": 0.05, "emission": [0.09, 0.025, 0.0, 1]}
 
 
 def mat(r, g, b, smooth=0.25, **extra):
@@ -21,12 +23,23 @@ def mat(r, g, b, smooth=0.25, **extra):
     return m
 
 
-def renderer(mesh, material, skinned=False):
+# A pale warm edge around every creature's silhouette, so that a dark spider on dark tiles or a
+# brown cockroach on a wooden floor still reads at the far wall.
+RIM = [1.0, 0.92, 0.72, 1]
+
+
+def body_mat(r, g, b, smooth=0.25):
+    return mat(r, g, b, smooth, rim=RIM)
+
+
+def renderer(mesh, materials, skinned=False):
+    """`mesh` is "Kind#Node" (a part of assets/Models/Kind.glb) or a primitive's name."""
     return {"type": "SkinnedMeshRenderer" if skinned else "MeshRenderer",
-            "mesh": "primitive:" + mesh, "materials": [material]}
+            "mesh": "Models/" + mesh.replace("#", ".glb#") if "#" in mesh else "primitive:" + mesh,
+            "materials": materials if isinstance(materials, list) else [materials]}
 
 
-def part(name, mesh, material, position, scale, rotation=(0, 0, 0), skinned=False, children=None):
+def part(name, mesh, material, position, scale=(1, 1, 1), rotation=(0, 0, 0), skinned=False, children=None):
     o = {"name": name, "position": list(position), "rotation": list(rotation), "scale": list(scale),
          "components": [renderer(mesh, material, skinned)]}
     if children:
@@ -41,18 +54,19 @@ def pivot(name, position, rotation=(0, 0, 0), children=None):
     return o
 
 
-def leg(name, side, x, z, yaw, length, thick, material, height):
+def leg(kind, name, side, x, z, yaw, length, thick, material, height):
     """A hip pivot with an upper segment rising outwards and a lower one reaching the floor from
     the knee; the animator swings the hip about y and lifts the knee about z."""
     s = 1 if side == "R" else -1
     up, down = math.radians(35), math.radians(62)
     knee = (s * length * math.cos(up), length * math.sin(up))
     lower = (height + knee[1]) / math.sin(down)
-    upper = part("Upper", "capsule", material, (knee[0] / 2, knee[1] / 2, 0), (thick, length / 2, thick),
-                 (0, 0, -s * (90 - math.degrees(up))))
-    shin = part("Lower", "capsule", material,
-                (s * lower / 2 * math.cos(down), -lower / 2 * math.sin(down), 0), (thick * 0.8, lower / 2, thick * 0.8),
-                (0, 0, -s * (90 + math.degrees(down))))
+    # The model's segments run along their y axis, as long as the leg's, the shin's foot at -y.
+    upper = part("Upper", kind + "#LegUpper", material, (knee[0] / 2, knee[1] / 2, 0),
+                 rotation=(0, 0, -s * (90 - math.degrees(up))))
+    shin = part("Lower", kind + "#LegLower", material,
+                (s * lower / 2 * math.cos(down), -lower / 2 * math.sin(down), 0),
+                rotation=(0, 0, -s * (90 + math.degrees(down))))
     return pivot(name, (s * x, 0, z), (0, s * yaw, 0),
                  [upper, pivot("Knee", (round(knee[0], 4), round(knee[1], 4), 0), children=[shin])])
 
@@ -71,7 +85,7 @@ def colliders(size, center):
 
 def creature(name, body, legs_names, speeds, size, center, bloods, controller):
     comps = [
-        dict({"type": "Worm", "deathMaterial": WHITE_FLASH,
+        dict({"type": "Worm", "deathMaterial": WHITE_FLASH, "burntMaterial": BURNT,
               "dismemberEffect": {"asset": "ModelPrefab/Effects/Dismember"}, "isFireDeath": False}, **speeds),
         {"type": "Rigidbody", "mass": 0.05, "angularDrag": 5},
         {"type": "Animator", "controller": controller},
@@ -153,20 +167,20 @@ def controller(legs, walk_len, swing, lift, body_path, extra_walk=None):
 # ---- the three kinds ----
 
 def spider():
-    dark = mat(0.12, 0.1, 0.1, 0.35)
-    skin = mat(0.22, 0.17, 0.14, 0.3)
+    dark = body_mat(0.12, 0.1, 0.1, 0.35)
+    skin = body_mat(0.22, 0.17, 0.14, 0.3)
+    mark = body_mat(0.62, 0.16, 0.08, 0.4)
     legs, paths = [], []
     for i, (z, yaw) in enumerate([(0.05, -35), (0.02, -10), (-0.02, 12), (-0.05, 35)]):
         for side in "LR":
             name = f"Leg{side}{i + 1}"
-            legs.append(leg(name, side, 0.045, z, yaw, 0.08, 0.016, dark, 0.07))
+            legs.append(leg("Spider", name, side, 0.045, z, yaw, 0.08, 0.016, dark, 0.07))
             BASE_YAWS["Body/" + name] = (1 if side == "R" else -1) * yaw
             paths.append(("Body/" + name, (i + (side == "R")) % 2 * math.pi))
     body = pivot("Body", (0, 0.07, 0), children=[
-        part("Abdomen", "sphere", skin, (0, 0.01, -0.07), (0.13, 0.1, 0.15), skinned=True),
-        part("Head", "sphere", dark, (0, 0, 0.04), (0.08, 0.06, 0.08)),
-        part("EyeL", "sphere", mat(0.6, 0.05, 0.05, 0.9), (-0.015, 0.02, 0.075), (0.015, 0.015, 0.015)),
-        part("EyeR", "sphere", mat(0.6, 0.05, 0.05, 0.9), (0.015, 0.02, 0.075), (0.015, 0.015, 0.015)),
+        part("Abdomen", "Spider#Abdomen", [skin, mark], (0, 0.01, -0.07), skinned=True),
+        part("Head", "Spider#Head", dark, (0, 0, 0.04)),
+        part("Eyes", "Spider#Eyes", body_mat(0.6, 0.05, 0.05, 0.9), (0, 0, 0)),
     ] + legs)
     t = creature("Spider", body, paths, {"walkSpeed": 0.5, "runSpeed": 1.0},
                  (0.26, 0.12, 0.28), (0, 0.07, -0.02),
@@ -175,22 +189,22 @@ def spider():
 
 
 def cockroach():
-    shell = mat(0.36, 0.2, 0.08, 0.7)
-    dark = mat(0.2, 0.11, 0.05, 0.4)
+    shell = body_mat(0.36, 0.2, 0.08, 0.7)
+    dark = body_mat(0.2, 0.11, 0.05, 0.4)
     legs, paths = [], []
     for i, (z, yaw) in enumerate([(0.04, -30), (0.0, 0), (-0.04, 30)]):
         for side in "LR":
             name = f"Leg{side}{i + 1}"
-            legs.append(leg(name, side, 0.035, z, yaw, 0.05, 0.01, dark, 0.04))
+            legs.append(leg("Cockroach", name, side, 0.035, z, yaw, 0.05, 0.01, dark, 0.04))
             BASE_YAWS["Body/" + name] = (1 if side == "R" else -1) * yaw
             paths.append(("Body/" + name, (i + (side == "R")) % 2 * math.pi))
     antennae = [
-        part("AntennaL", "capsule", dark, (-0.02, 0.01, 0.13), (0.005, 0.06, 0.005), (70, -20, 0)),
-        part("AntennaR", "capsule", dark, (0.02, 0.01, 0.13), (0.005, 0.06, 0.005), (70, 20, 0)),
+        part("AntennaL", "Cockroach#Antenna", dark, (-0.02, 0.01, 0.13), rotation=(70, -20, 0)),
+        part("AntennaR", "Cockroach#Antenna", dark, (0.02, 0.01, 0.13), rotation=(70, 20, 0)),
     ]
     body = pivot("Body", (0, 0.04, 0), children=[
-        part("Shell", "sphere", shell, (0, 0.005, -0.02), (0.09, 0.045, 0.17), skinned=True),
-        part("Head", "sphere", dark, (0, 0, 0.075), (0.05, 0.035, 0.04)),
+        part("Shell", "Cockroach#Shell", [shell, dark, body_mat(0.72, 0.55, 0.3, 0.5)], (0, 0.005, -0.02), skinned=True),
+        part("Head", "Cockroach#Head", dark, (0, 0, 0.075)),
     ] + antennae + legs)
     wiggle = [{"path": "Body/AntennaL", "property": "localEulerAngles.y", "keys": [[0, -20], [0.2, -35], [0.4, -20]]},
               {"path": "Body/AntennaR", "property": "localEulerAngles.y", "keys": [[0, 20], [0.2, 35], [0.4, 20]]}]
@@ -200,32 +214,32 @@ def cockroach():
 
 
 def scorpion():
-    shell = mat(0.55, 0.42, 0.2, 0.45)
-    dark = mat(0.35, 0.25, 0.1, 0.4)
+    shell = body_mat(0.55, 0.42, 0.2, 0.45)
+    dark = body_mat(0.35, 0.25, 0.1, 0.4)
     legs, paths = [], []
     for i, (z, yaw) in enumerate([(0.02, -20), (-0.01, 0), (-0.04, 15), (-0.07, 30)]):
         for side in "LR":
             name = f"Leg{side}{i + 1}"
-            legs.append(leg(name, side, 0.04, z, yaw, 0.055, 0.013, dark, 0.045))
+            legs.append(leg("Scorpion", name, side, 0.04, z, yaw, 0.055, 0.013, dark, 0.045))
             BASE_YAWS["Body/" + name] = (1 if side == "R" else -1) * yaw
             paths.append(("Body/" + name, (i + (side == "R")) % 2 * math.pi))
     claws = []
     for side, s in (("L", -1), ("R", 1)):
         claws.append(pivot(f"Arm{side}", (s * 0.035, 0, 0.06), (0, s * 25, 0), [
-            part("Forearm", "capsule", shell, (0, 0, 0.04), (0.018, 0.04, 0.018), (90, 0, 0)),
-            part("Pincer", "sphere", shell, (0, 0, 0.09), (0.04, 0.025, 0.05)),
+            part("Forearm", "Scorpion#Forearm", shell, (0, 0, 0.04), rotation=(90, 0, 0)),
+            part("Pincer", "Scorpion#Pincer", shell, (0, 0, 0.09)),
         ]))
     # The tail: each segment a child of the one before, curling up over the back.
     tail = None
     for i in reversed(range(5)):
         seg = pivot(f"Tail{i + 1}", (0, 0.01 if i == 0 else 0, -0.07 if i == 0 else -0.036), (30 if i else 15, 0, 0),
-                    [part("Segment", "sphere", shell, (0, 0, -0.02), (0.042 - i * 0.004, 0.036, 0.05))]
-                    + ([tail] if tail else [part("Sting", "capsule", mat(0.15, 0.1, 0.05), (0, -0.012, -0.045),
-                                                 (0.012, 0.025, 0.012), (-50, 0, 0))]))
+                    [part("Segment", "Scorpion#TailSegment", shell, (0, 0, -0.02), (0.042 - i * 0.004, 0.036, 0.05))]
+                    + ([tail] if tail else [part("Sting", "Scorpion#Sting", body_mat(0.15, 0.1, 0.05), (0, -0.012, -0.045),
+                                                 rotation=(-50, 0, 0))]))
         tail = seg
     body = pivot("Body", (0, 0.045, 0), children=[
-        part("Carapace", "sphere", shell, (0, 0, -0.01), (0.09, 0.045, 0.15), skinned=True),
-        part("Head", "sphere", dark, (0, 0, 0.06), (0.06, 0.035, 0.04)),
+        part("Carapace", "Scorpion#Carapace", shell, (0, 0, -0.01), skinned=True),
+        part("Head", "Scorpion#Head", dark, (0, 0, 0.06)),
         tail,
     ] + claws + legs)
     sway = [{"path": "Body/Tail1", "property": "localEulerAngles.y", "keys": [[0, -6], [0.35, 6], [0.7, -6]]},
@@ -298,8 +312,8 @@ def dismember():
     return {"name": "Dismember", "children": chunks}
 
 
-BIG_SKINS = {"Spider": mat(0.42, 0.08, 0.1, 0.45), "Cockroach": mat(0.15, 0.28, 0.1, 0.7),
-             "Scorpion": mat(0.2, 0.2, 0.28, 0.6)}
+BIG_SKINS = {"Spider": body_mat(0.42, 0.08, 0.1, 0.45), "Cockroach": body_mat(0.15, 0.28, 0.1, 0.7),
+             "Scorpion": body_mat(0.2, 0.2, 0.28, 0.6)}
 
 
 def worm_manager():

@@ -516,11 +516,12 @@ int AutoplayRun::Finish() {
         std::fprintf(stderr, "autoplay: writing the report \"%s\" failed\n", r.options.report.c_str());
         return 1;
     }
+    // A frame limit with a screenshot pictures the game in play; the run still counts as stopped.
+    if (!r.options.screenshot.empty() && !r.runtime.SaveScreenshot(r.options.screenshot)) return 1;
     if (r.stepping && !r.openEnded) {
         std::fprintf(stderr, "autoplay: stopped at the frame limit after %d games\n", r.bot->gamesDone());
         return 1;
     }
-    if (!r.options.screenshot.empty() && !r.runtime.SaveScreenshot(r.options.screenshot)) return 1;
     if (!statsWritten) return 1;
     return r.bot->allWon() && !r.bot->failed() ? 0 : 1;
 }

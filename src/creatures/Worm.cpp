@@ -45,6 +45,7 @@ SK_COMPONENT(Worm, Behaviour) {
     r.Field("runSpeed", &Worm::runSpeed);
     r.Field("fireSpeed", &Worm::fireSpeed);
     r.Field("deathMaterial", &Worm::deathMaterial);
+    r.Field("burntMaterial", &Worm::burntMaterial);
     r.Field("idleMinTimeWalk", &Worm::idleMinTimeWalk);
     r.Field("idleMaxTimeWalk", &Worm::idleMaxTimeWalk);
     r.Field("idleMinTimeRun", &Worm::idleMinTimeRun);
@@ -342,6 +343,11 @@ void Worm::OpenTrigger() {
 
 void Worm::CloseTrigger(float time) { Invoke(this, &Worm::CloseTriggerInvoke, time); }
 
+void Worm::Char() {
+    for (RendererComponent* r : GetComponentsInChildren<RendererComponent>(true))
+        r->materials.assign(std::max<size_t>(1, r->materials.size()), burntMaterial);
+}
+
 void Worm::CloseTriggerInvoke() {
     if (Rigidbody* rb = body()) rb->SetIsKinematic(false);
 }
@@ -369,6 +375,7 @@ void Worm::Death(bool isDismember) {
         for (int i = 0; i < 3; ++i) SplitCopy();
     if (hunt) hunt->NextSpider();
 
+    if (isFireDeath && burntMaterial) Char();  // after the split: the copies live on unburnt
     CreateBlood();
     if (isDismember) {
         if (dismemberEffect) {
@@ -434,7 +441,7 @@ Coroutine Worm::DeathWhite() {
             if (skin) skin->SetMaterial(own);
             co_await WaitForSeconds(c);
         }
-        if (skin) skin->SetMaterial(deathMaterial);
+        if (skin) skin->SetMaterial(isFireDeath && burntMaterial ? burntMaterial : deathMaterial);
     } else {
         co_await WaitForSeconds(1);
     }

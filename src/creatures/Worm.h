@@ -53,6 +53,8 @@ public:
     void OpenTrigger();
     void CloseTrigger(float time);
     void CloseTriggerInvoke();
+    // The burnt look: every part of the body in `burntMaterial`.
+    void Char();
 
     void CreateBlood();
     Coroutine DeathWhite();
@@ -67,6 +69,7 @@ public:
     float fireSpeed = 5;
     Ref<Animator> animator;
     std::shared_ptr<Material> deathMaterial;  // flash colour, and the corpse's final skin
+    std::shared_ptr<Material> burntMaterial;  // every part of a creature the flames killed
     float idleMinTimeWalk = 0.2f;      // s; the pause values and shockRange lie in [0, 2]
     float idleMaxTimeWalk = 0.3f;
     float idleMinTimeRun = 0;

@@ -2,6 +2,7 @@
 
 #include "hunt/Hunt.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -13,6 +14,7 @@ namespace sk {
 
 SK_COMPONENT(Hand, Behaviour) {
     r.Field("arms", &Hand::arms);
+    r.Field("emptyGrip", &Hand::emptyGrip);
     r.Method("Atk", &Hand::Atk);
     r.Method("StopAtk", &Hand::StopAtk);
     r.Method("ShowGetObject", &Hand::ShowGetObject);
@@ -31,6 +33,13 @@ Arms* CurrentArms() {
 void Hand::Awake() { animator = GetComponent<Animator>(); }
 
 void Hand::Start() { arms = CurrentArms(); }
+
+void Hand::LateUpdate() {
+    if (!emptyGrip) return;
+    Arms* held = CurrentArms();
+    bool holding = held && held->gameObject()->activeInHierarchy();
+    if (emptyGrip->activeSelf() == holding) emptyGrip->SetActive(!holding);
+}
 
 void Hand::Atk() {
     arms = CurrentArms();

@@ -62,8 +62,11 @@ TEST(Autoplay, WithShopBuysAWeaponOnceTheCoinsCoverThePrice) {
     std::string assets = dir + "/assets";
     fs::create_directory(assets);
     std::string source = std::string(SKITTER_SOURCE_DIR) + "/assets";
-    for (const fs::directory_entry& entry : fs::directory_iterator(source))
-        if (entry.path().filename() != "game_data.json") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+        // Models are copied: the importer reads no file whose real path leaves the asset root.
+        if (entry.path().filename() == "Models") fs::copy(entry.path(), fs::path(assets) / "Models", fs::copy_options::recursive);
+        else if (entry.path().filename() != "game_data.json") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    }
     // The darts are the one weapon, sold in the shop; a creature unlocks when level 2 is won.
     std::string config = test::ConfigText({
         {"levels", R"([{"id": 1, "levelId": 1}, {"id": 2, "levelId": 2}])"},

@@ -37,7 +37,9 @@ protected:
         root_ = MakeTempDir("play-assets");
         for (const fs::directory_entry& entry : fs::directory_iterator(std::string(SKITTER_SOURCE_DIR) + "/assets")) {
             std::string name = entry.path().filename().string();
-            if (name != "game_data.json" && name != "Level") fs::create_symlink(entry.path(), fs::path(root_) / name);
+            // Models are copied: the importer reads no file whose real path leaves the asset root.
+            if (name == "Models") fs::copy(entry.path(), fs::path(root_) / name, fs::copy_options::recursive);
+            else if (name != "game_data.json" && name != "Level") fs::create_symlink(entry.path(), fs::path(root_) / name);
         }
         fs::create_directory(fs::path(root_) / "Level");
         WriteFile(root_ + "/Level/Level_1.json", kRegionTemplate);

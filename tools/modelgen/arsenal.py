@@ -13,6 +13,10 @@ ARM = HAND + "/Arm/Arsenal"
 
 # id order: ArmsArray element i holds weapon id i + 1
 WEAPONS = ["Darts", "RemoteBomb", "Flamethrower", "Pistol", "Kunai", "Revolver", "Crossbow", "RocketLauncher"]
+# How the hand's fingers hold each weapon: a part of assets/Models/Hand.glb (tools/art/hand.py).
+GRIP = {"Darts": "Pinch", "Kunai": "Pinch", "Pistol": "Trigger", "Revolver": "Trigger", "Crossbow": "Fist",
+        "RocketLauncher": "Fist", "Flamethrower": "Fist", "RemoteBomb": "Cupped"}
+SKIN = {"color": [0.93, 0.73, 0.6, 1], "smoothness": 0.2}
 KIND = {"Darts": "Darts", "RemoteBomb": "Boomb", "Flamethrower": "Flamethrower", "Pistol": "Pistol",
         "Kunai": "Kunai", "Revolver": "PistolR9", "Crossbow": "Bolt", "RocketLauncher": "RocketLauncher"}
 
@@ -267,6 +271,10 @@ def weapon(name, senior):
                                                             shapeRadius=0.02, bursts=[{"time": 0, "count": 16}])],
                                   pos=(0, 0.03, 0.3), active=False))
             comp["shootEffect"] = path + "/MuzzleFlash"
+    # The fingers come and go with the weapon; they sit in the arm's frame, under the weapon's offset.
+    children.append({"name": "Fingers", "position": [0, -0.02, -0.04], "components": [
+        {"type": "MeshRenderer", "mesh": "Models/Hand.glb#Fingers" + GRIP[name], "materials": [SKIN],
+         "castShadows": False}]})
     return {"name": full, "position": [0, 0.02, 0.04], "active": False,
             "components": [comp] + extra_components, "children": children}
 

@@ -104,15 +104,15 @@ boxes = group("Boxes", (-2.6, 0, -2.6), [
 
 rug = part("Rug", "box", (0, 0.005, 0.6), (2.6, 0.01, 1.8), RUG, tag="scene", collider=False)
 plant = group("Plant", (2.95, 0, -3.0), [
-    part("Pot", "cylinder", (0, 0.2, 0), (0.35, 0.2, 0.35), POT, tag="scene"),
-    part("Leaves", "sphere", (0, 0.7, 0), (0.6, 0.7, 0.6), PLANT, tag="combustible", collider=False),
+    part("Pot", "Furniture.glb#Pot", (0, 0.2, 0), (0.35, 0.2, 0.35), POT, tag="scene"),
+    part("Leaves", "Furniture.glb#Leaves", (0, 0.7, 0), (0.6, 0.7, 0.6), PLANT, tag="combustible", collider=False),
 ])
 painting = group("Painting", (-hw + 0.03, 1.6, 1.2), [
     part("Frame", "box", (0, 0, 0), (0.04, 0.7, 1.0), DARK_WOOD, tag="scene", collider=False),
     part("Picture", "box", (0.025, 0, 0), (0.01, 0.6, 0.9), PAINT, tag="combustible", collider=False),
 ])
 ceiling_lamp = group("CeilingLamp", (0, H - 0.05, 0), [
-    part("Shade", "sphere", (0, -0.12, 0), (0.45, 0.25, 0.45), LAMPSHADE, collider=False),
+    part("Shade", "Furniture.glb#Shade", (0, -0.12, 0), (0.45, 0.25, 0.45), LAMPSHADE, collider=False),
 ])
 room = room_shell + [window, door, bed, nightstand, wardrobe, desk, chair, shelf, boxes, rug, plant, painting,
                      ceiling_lamp] + lights()

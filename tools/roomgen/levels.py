@@ -309,16 +309,15 @@ class Template:
         yellow = {"color": [0.95, 0.78, 0.15, 1], "smoothness": 0.4, "emission": [0.3, 0.24, 0.05, 1]}
         black = {"color": [0.1, 0.08, 0.05, 1], "smoothness": 0.3}
         wing = {"color": [0.9, 0.95, 1, 0.5], "smoothness": 0.8, "transparent": True}
-        def piece(n, mesh, pos, scale, m):
-            return {"name": n, "position": pos, "scale": scale,
-                    "components": [{"type": "MeshRenderer", "mesh": "primitive:" + mesh, "materials": [m]}]}
+        def piece(n, node, pos, mats):  # a part of the bee model of tools/art/creatures.py
+            return {"name": n, "position": pos,
+                    "components": [{"type": "MeshRenderer", "mesh": "Models/Bee.glb#" + node, "materials": mats}]}
         bee = {"name": "Bee", "position": r3(pts[0]),
                "components": [{"type": "Honeybee", "aroundSpeed": 0, "walkSpeed": 0.5, "distance": 0.1,
                                "path": ["%s/BeeFlight/%s" % (self.name, "F%d" % i) for i in range(len(pts))]}],
-               "children": [piece("Body", "sphere", [0, 0, 0], [0.07, 0.06, 0.1], yellow),
-                            piece("Stripe", "sphere", [0, 0, -0.02], [0.072, 0.062, 0.03], black),
-                            piece("WingL", "sphere", [-0.04, 0.04, 0], [0.07, 0.01, 0.04], wing),
-                            piece("WingR", "sphere", [0.04, 0.04, 0], [0.07, 0.01, 0.04], wing)]}
+               "children": [piece("Body", "Body", [0, 0, 0], [yellow, black]),
+                            piece("WingL", "Wing", [-0.04, 0.04, 0], [wing]),
+                            piece("WingR", "Wing", [0.04, 0.04, 0], [wing])]}
         self.objects.append({"name": "BeeFlight", "children": [{"name": "F%d" % i, "position": r3(p)}
                                                                 for i, p in enumerate(pts)]})
         self.objects.append(bee)

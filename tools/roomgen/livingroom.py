@@ -101,8 +101,8 @@ floor_lamp = group("FloorLamp", (hw - 0.4, 0, hd - 0.4), [
 ])
 rug = part("Rug", "box", (0.3, 0.005, 1.0), (3.2, 0.01, 2.4), RUG, tag="scene", collider=False)
 plant = group("Plant", (-hw + 0.45, 0, hd - 0.45), [
-    part("Pot", "cylinder", (0, 0.25, 0), (0.42, 0.25, 0.42), CERAMIC, tag="scene"),
-    part("Leaves", "sphere", (0, 0.95, 0), (0.7, 0.9, 0.7), PLANT, tag="combustible", collider=False),
+    part("Pot", "Furniture.glb#Pot", (0, 0.25, 0), (0.42, 0.25, 0.42), CERAMIC, tag="scene"),
+    part("Leaves", "Furniture.glb#Leaves", (0, 0.95, 0), (0.7, 0.9, 0.7), PLANT, tag="combustible", collider=False),
 ])
 painting = group("Painting", (-hw + 0.03, 1.9, 0.6), [
     part("Frame", "box", (0, 0, 0), (0.04, 0.8, 1.4), ASH, tag="scene", collider=False),

@@ -20,7 +20,9 @@ def part(name, mesh, pos, scale, material, rot=(0, 0, 0), tag=None, layer=None, 
     if layer is not None: o["layer"] = layer
     if not active: o["active"] = False
     comps = []
-    if mesh: comps.append({"type": "MeshRenderer", "mesh": "primitive:" + mesh, "materials": [material]})
+    # "Furniture.glb#Pot" names a part of a model of tools/art; other names are primitives.
+    if mesh: comps.append({"type": "MeshRenderer", "mesh": ("Models/" if "#" in mesh else "primitive:") + mesh,
+                           "materials": [material]})
     if collider: comps.append({"type": "BoxCollider"})
     comps += extra or []
     o["components"] = comps

@@ -159,7 +159,8 @@ std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_vie
         Debug::LogError(Concat("Resources: no loader for the asset type of \"", std::string(path), "\""));
         return nullptr;
     }
-    auto file = ResolveFile(path, lit->second.extensions);
+    // "Models/Spider.glb#Head": the file, and a part of it for the loader to pick.
+    auto file = ResolveFile(path.substr(0, path.find('#')), lit->second.extensions);
     if (!file) return nullptr;
     std::shared_ptr<void> asset = lit->second.load(*file, std::string(path));
     if (asset) cache[key] = asset;

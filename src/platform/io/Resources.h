@@ -11,7 +11,8 @@ namespace sk {
 
 class GameObject;
 
-// The resource store: files under the asset root, named by path without extension.
+// The resource store: files under the asset root, named by path without extension. A "#name"
+// after the path names a part of the file for its loader ("Models/Spider.glb#Head").
 class Resources {
 public:
     using Loader = std::function<std::shared_ptr<void>(const std::string& file, const std::string& path)>;

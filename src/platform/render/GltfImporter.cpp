@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -194,6 +195,8 @@ struct Gather {
     const std::string& file;
     std::vector<Vector3> v, n;
     std::vector<Vector2> uv;
+    std::vector<Color> colors;
+    bool anyColors = false;
     std::vector<uint32_t> idx;
     std::vector<SubMesh> subs;
     std::vector<std::shared_ptr<Material>> mats;
@@ -223,6 +226,18 @@ struct Gather {
         bool hasN = nit != p.attributes.end() && ReadFloats(model, nit->second, 3, N) && N.size() == P.size();
         auto tit = p.attributes.find("TEXCOORD_0");
         bool hasT = tit != p.attributes.end() && ReadFloats(model, tit->second, 2, T) && T.size() == count * 2;
+        // Vertex colours (baked light) come as rgb or rgba; alpha is left to the material.
+        std::vector<float> C;
+        auto cit = p.attributes.find("COLOR_0");
+        int cw = 0;
+        if (cit != p.attributes.end()) {
+            if (ReadFloats(model, cit->second, 3, C) && C.size() == count * 3) cw = 3;
+            else if (ReadFloats(model, cit->second, 4, C) && C.size() == count * 4) cw = 4;
+        }
+        if (cw && !anyColors) {
+            colors.assign(v.size(), Color::white);
+            anyColors = true;
+        }
         std::vector<uint32_t> I;
         if (p.indices >= 0) {
             if (!ReadIndices(model, p.indices, I)) {
@@ -243,6 +258,7 @@ struct Gather {
                 n.emplace_back(-wn.x, wn.y, wn.z);
             }
             uv.emplace_back(hasT ? T[i * 2] : 0.0f, hasT ? T[i * 2 + 1] : 0.0f);
+            if (anyColors) colors.push_back(cw ? Color(C[i * cw], C[i * cw + 1], C[i * cw + 2], 1) : Color::white);
         }
         if (!hasN) n.resize(v.size());  // filled below from the faces
         SubMesh sub{static_cast<uint32_t>(idx.size()), 0};
@@ -266,10 +282,11 @@ struct Gather {
         mats.push_back(MaterialAt(p.material));
     }
 
-    void Node(int index, const glm::mat4& parent, int depth) {
+    // A selected node is drawn in its own frame: its transform is left to the document placing it.
+    void Node(int index, const glm::mat4& parent, int depth, bool ownFrame = false) {
         if (index < 0 || index >= static_cast<int>(model.nodes.size()) || depth > 64) return;
         const auto& node = model.nodes[index];
-        glm::mat4 world = parent * NodeMatrix(node);
+        glm::mat4 world = ownFrame ? parent : parent * NodeMatrix(node);
         if (node.mesh >= 0 && node.mesh < static_cast<int>(model.meshes.size()))
             for (const auto& p : model.meshes[node.mesh].primitives) Primitive(p, world);
         for (int child : node.children) Node(child, world, depth + 1);
@@ -278,7 +295,7 @@ struct Gather {
 
 }  // namespace
 
-std::shared_ptr<Mesh> GltfImporter::Load(const std::string& file) {
+std::shared_ptr<Mesh> GltfImporter::Load(const std::string& file, const std::string& node) {
     tinygltf::TinyGLTF loader;
     tinygltf::FsCallbacks callbacks{&tinygltf::FileExists, &tinygltf::ExpandFilePath, &ReadConfined,
                                     &tinygltf::WriteWholeFile, nullptr};
@@ -301,21 +318,35 @@ std::shared_ptr<Mesh> GltfImporter::Load(const std::string& file) {
         return nullptr;
     }
     Gather g{model, file};
-    int scene = model.defaultScene >= 0 && model.defaultScene < static_cast<int>(model.scenes.size()) ? model.defaultScene : 0;
-    if (!model.scenes.empty()) {
-        for (int root : model.scenes[scene].nodes) g.Node(root, glm::mat4(1.0f), 0);
+    if (!node.empty()) {
+        auto it = std::find_if(model.nodes.begin(), model.nodes.end(),
+                               [&](const tinygltf::Node& n) { return n.name == node; });
+        if (it == model.nodes.end()) {
+            Debug::LogError(Concat("Mesh: glTF \"", file, "\" has no node \"", node, "\""));
+            return nullptr;
+        }
+        g.Node(static_cast<int>(it - model.nodes.begin()), glm::mat4(1.0f), 0, true);
     } else {
-        for (size_t i = 0; i < model.meshes.size(); ++i)
-            for (const auto& p : model.meshes[i].primitives) g.Primitive(p, glm::mat4(1.0f));
+        int scene = model.defaultScene >= 0 && model.defaultScene < static_cast<int>(model.scenes.size())
+                        ? model.defaultScene
+                        : 0;
+        if (!model.scenes.empty()) {
+            for (int root : model.scenes[scene].nodes) g.Node(root, glm::mat4(1.0f), 0);
+        } else {
+            for (size_t i = 0; i < model.meshes.size(); ++i)
+                for (const auto& p : model.meshes[i].primitives) g.Primitive(p, glm::mat4(1.0f));
+        }
     }
-    if (g.skipped) Debug::LogWarning(Concat("Mesh \"", file, "\": ", Str(g.skipped), " primitives are not triangle lists or are unreadable and are left out"));
+    std::string label = node.empty() ? file : Concat(file, "#", node);
+    if (g.skipped) Debug::LogWarning(Concat("Mesh \"", label, "\": ", Str(g.skipped), " primitives are not triangle lists or are unreadable and are left out"));
     if (g.v.empty()) {
-        Debug::LogError(Concat("Mesh: glTF \"", file, "\" holds no triangles"));
+        Debug::LogError(Concat("Mesh: glTF \"", label, "\" holds no triangles"));
         return nullptr;
     }
     auto mesh = std::make_shared<Mesh>();
-    mesh->name = fs::path(file).stem().string();
+    mesh->name = node.empty() ? fs::path(file).stem().string() : node;
     mesh->Set(std::move(g.v), std::move(g.n), std::move(g.uv), std::move(g.idx), std::move(g.subs));
+    if (g.anyColors) mesh->SetColors(std::move(g.colors));
     mesh->materials = std::move(g.mats);
     return mesh;
 }
@@ -323,8 +354,9 @@ std::shared_ptr<Mesh> GltfImporter::Load(const std::string& file) {
 namespace {
 const bool registered = [] {
     Resources::RegisterLoader(typeid(Mesh), {".gltf", ".glb"},
-                              [](const std::string& file, const std::string&) -> std::shared_ptr<void> {
-                                  return GltfImporter::Load(file);
+                              [](const std::string& file, const std::string& path) -> std::shared_ptr<void> {
+                                  size_t hash = path.find('#');
+                                  return GltfImporter::Load(file, hash == std::string::npos ? "" : path.substr(hash + 1));
                               });
     return true;
 }();

@@ -10,10 +10,12 @@ class Mesh;
 // of the default scene with its transform baked in, one sub-mesh per triangle primitive, and a
 // material per sub-mesh from the file's base colour, texture, emission and alpha mode. glTF is
 // right-handed (+x left of a model facing +z); x is mirrored into our left-handed space.
-// Files the model names must lie inside the asset root.
+// Files the model names must lie inside the asset root. COLOR_0 becomes the mesh's vertex colours.
+// A `node` name reads only that node and its children, in the node's own frame: documents place a
+// model's parts one by one ("mesh": "Models/Spider.glb#Head").
 class GltfImporter {
 public:
-    static std::shared_ptr<Mesh> Load(const std::string& file);
+    static std::shared_ptr<Mesh> Load(const std::string& file, const std::string& node = "");
 };
 
 }  // namespace sk

@@ -19,6 +19,7 @@ SK_RECORD(Material) {
     r.Field("transparent", &Material::transparent);
     r.Field("additive", &Material::additive);
     r.Field("emission", &Material::emission);
+    r.Field("rim", &Material::rim);
     r.Field("smoothness", &Material::smoothness);
     r.Field("doubleSided", &Material::doubleSided);
     r.Field("renderQueue", &Material::renderQueue);

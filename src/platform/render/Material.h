@@ -25,6 +25,7 @@ public:
     bool transparent = false;                // alpha-blended, drawn after opaque surfaces
     bool additive = false;                   // blended by adding (glows, flames); implies transparent
     Color emission = Color::black;           // added after lighting
+    Color rim = Color::black;                // lit: added where the surface turns away from the eye
     float smoothness = 0.2f;                 // 0 matte .. 1 glossy highlight
     bool doubleSided = false;
     int renderQueue = 0;                     // among blended materials, lower first

@@ -54,6 +54,7 @@ void Mesh::Set(std::vector<Vector3> vertices, std::vector<Vector3> normals, std:
     uv_ = std::move(uv);
     indices_ = std::move(safe);
     subMeshes_ = std::move(subMeshes);
+    colors_.clear();
     bounds_ = b;
     ++revision_;
 }
@@ -63,6 +64,17 @@ const Mesh& Mesh::ForScreenHeight(float screenHeight) const {
     for (const MeshLod& lod : lods)
         if (lod.mesh && screenHeight < lod.screenHeight) chosen = lod.mesh.get();
     return *chosen;
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+    if (!colors.empty() && colors.size() != vertices_.size()) {
+        Debug::LogError(Concat("Mesh \"", name, "\": ", Str(static_cast<unsigned long>(colors.size())),
+                               " vertex colours for ", Str(static_cast<unsigned long>(vertices_.size())),
+                               " vertices are left out"));
+        colors.clear();
+    }
+    colors_ = std::move(colors);
+    ++revision_;
 }
 
 bool Mesh::PrimitiveFromName(const std::string& name, PrimitiveType& out) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Bounds.h"
@@ -45,6 +46,10 @@ public:
     const std::vector<Vector2>& uv() const { return uv_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
+    // Colours per vertex (baked light in a model's vertex colours) multiplying the material's;
+    // empty means white. Set() clears them; a list of another length than the vertices is refused.
+    void SetColors(std::vector<Color> colors);
+    const std::vector<Color>& colors() const { return colors_; }
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     const Bounds& bounds() const { return bounds_; }
     // Grows with every change, so a backend knows when to upload again.
@@ -76,6 +81,7 @@ private:
     std::vector<Vector2> uv_;
     std::vector<uint32_t> indices_;
     std::vector<SubMesh> subMeshes_;
+    std::vector<Color> colors_;
     Bounds bounds_;
     uint32_t revision_ = 0;
     mutable std::unique_ptr<GpuResource> gpu_;

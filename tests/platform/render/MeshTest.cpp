@@ -129,6 +129,37 @@ TEST_F(GltfTest, ModelIsMirroredIntoLeftHandedSpaceWithItsMaterial) {
     EXPECT_NEAR(mesh->materials[0]->color.b, 0.6f, 1e-6f);
 }
 
+// A part named after '#' is read alone in its own frame, with its children; COLOR_0 comes along
+// (here it reuses the normals' floats, so every vertex is blue).
+TEST_F(GltfTest, NamedNodeIsReadInItsOwnFrameWithItsVertexColours) {
+    std::ofstream(dir_ + "/assets/Models/hand.gltf") << R"({
+  "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+  "nodes": [{"name": "Palm", "mesh": 0, "translation": [2, 0, 0], "children": [1]},
+            {"name": "Tip", "mesh": 0, "translation": [0, 5, 0]}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1, "COLOR_0": 1}, "indices": 2}]}],
+  "buffers": [{"uri": "tri.bin", "byteLength": 80}],
+  "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 72}, {"buffer": 0, "byteOffset": 72, "byteLength": 6}],
+  "accessors": [
+    {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},
+    {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 3, "type": "VEC3"},
+    {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}]})";
+    auto palm = Resources::Load<Mesh>("Models/hand.gltf#Palm");
+    ASSERT_NE(palm, nullptr);
+    ASSERT_EQ(palm->vertices().size(), 6u);
+    EXPECT_EQ(palm->name, "Palm");
+    EXPECT_EQ(palm->vertices()[1], Vector3(-1, 0, 0));  // the palm's own translation is left out
+    EXPECT_EQ(palm->vertices()[5], Vector3(0, 6, 0));   // the tip keeps its place on the palm
+    ASSERT_EQ(palm->colors().size(), 6u);
+    EXPECT_EQ(palm->colors()[4], Color(0, 0, 1, 1));
+    auto tip = Resources::Load<Mesh>("Models/hand#Tip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->vertices().size(), 3u);
+    EXPECT_EQ(tip->vertices()[2], Vector3(0, 1, 0));
+    Debug::Capture log;
+    EXPECT_EQ(Resources::Load<Mesh>("Models/hand#Wrist"), nullptr);
+    EXPECT_TRUE(log.Contains("Models/hand.gltf\" has no node \"Wrist\""));
+}
+
 TEST_F(GltfTest, FilesOutsideTheAssetRootAreRefused) {
     WriteModel("escape", "../../outside.bin");
     Debug::Capture log;

@@ -10,7 +10,7 @@
 namespace sk::gl {
 namespace {
 
-constexpr int kFloats = 11;  // position 3, normal 3, uv 2, smoothed normal 3
+constexpr int kFloats = 14;  // position 3, normal 3, uv 2, smoothed normal 3, colour 3
 
 struct PositionKey {
     int64_t x, y, z;
@@ -55,11 +55,12 @@ GlMesh* GlMesh::Get(const Mesh& mesh) {
 void GlMesh::Upload(const Mesh& mesh) {
     if (!array_.created()) {
         constexpr size_t f = sizeof(float);
-        array_.Init(kFloats * f, {{3, 0}, {3, 3 * f}, {2, 6 * f}, {3, 8 * f}});
+        array_.Init(kFloats * f, {{3, 0}, {3, 3 * f}, {2, 6 * f}, {3, 8 * f}, {3, 11 * f}});
     }
     const auto& v = mesh.vertices();
     const auto& n = mesh.normals();
     const auto& t = mesh.uv();
+    const auto& c = mesh.colors();
     std::vector<Vector3> s = SmoothNormals(mesh);
     std::vector<float> data(v.size() * kFloats);
     for (size_t i = 0; i < v.size(); ++i) {
@@ -68,6 +69,8 @@ void GlMesh::Upload(const Mesh& mesh) {
         d[3] = n[i].x, d[4] = n[i].y, d[5] = n[i].z;
         d[6] = t[i].x, d[7] = t[i].y;
         d[8] = s[i].x, d[9] = s[i].y, d[10] = s[i].z;
+        Color col = c.empty() ? Color::white : c[i];
+        d[11] = col.r, d[12] = col.g, d[13] = col.b;
     }
     array_.BindBuffers();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);

@@ -287,6 +287,7 @@ unsigned GlRenderer::FeaturesOf(const DrawItem& item) const {
     if (shadowReady_ && item.renderer->receiveShadows) f |= kShadowed;
     if (m.smoothness > 0) f |= kSpecular;
     if (lighting_.pointCount > 0) f |= kPointLights;
+    if (m.rim.r > 0 || m.rim.g > 0 || m.rim.b > 0) f |= kRim;
     return f;
 }
 
@@ -332,6 +333,7 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
             glUniform4f(su->color, m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform3f(su->emission, m.emission.r, m.emission.g, m.emission.b);
             glUniform1f(su->smoothness, m.smoothness);
+            glUniform3f(su->rim, m.rim.r, m.rim.g, m.rim.b);
             if (m.doubleSided) GlState::Enable(GL_CULL_FACE, false);
             else GlState::Enable(GL_CULL_FACE, true);
             if (m.additive) GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);

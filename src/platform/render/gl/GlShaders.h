@@ -7,6 +7,7 @@ inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
+layout(location = 4) in vec3 aColor;  // white unless the model bakes its light into vertex colours
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -15,7 +16,9 @@ uniform float uFlipV;       // render textures are stored bottom-up
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
+out vec3 vColor;
 void main() {
+    vColor = aColor;
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
@@ -25,13 +28,14 @@ void main() {
 }
 )";
 
-// Compiled once per set of TEXTURED, LIT, SHADOWED, SPECULAR and POINT_LIGHTS (GlSurfacePrograms):
+// Compiled once per set of TEXTURED, LIT, SHADOWED, SPECULAR, POINT_LIGHTS and RIM (GlSurfacePrograms):
 // software GL runs every line for every pixel, untaken branches too, so a surface's program
 // leaves out what it does not use.
 inline constexpr const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
+in vec3 vColor;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -47,6 +51,7 @@ uniform vec3 uPointColor[4];
 uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
+uniform vec3 uRim;
 out vec4 fragColor;
 
 #ifdef SHADOWED
@@ -69,7 +74,7 @@ void main() {
 #else
     vec4 base = uColor;
 #endif
-    vec3 rgb = base.rgb;
+    vec3 rgb = base.rgb * vColor;
 #ifdef LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -108,6 +113,11 @@ void main() {
     }
 #endif
     rgb = rgb * diffuse + specular;
+#ifdef RIM
+    float edge = 1.0 - max(dot(n, normalize(uCameraPos - vWorld)), 0.0);
+    edge *= edge;
+    rgb += uRim * edge * edge;  // only the outermost edge: the body keeps its own colour
+#endif
 #endif
     fragColor = vec4(rgb + uEmission, base.a);
 }

@@ -20,6 +20,7 @@ bool GlSurfacePrograms::Build(unsigned features, Variant& v, std::string& error)
     if (features & kShadowed) defines += "#define SHADOWED\n";
     if (features & kSpecular) defines += "#define SPECULAR\n";
     if (features & kPointLights) defines += "#define POINT_LIGHTS\n";
+    if (features & kRim) defines += "#define RIM\n";
     if (!v.program.Build(header_ + defines, shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
     GlProgram& p = v.program;
     v.uniforms = {p.Uniform("uModel"), p.Uniform("uViewProj"), p.Uniform("uNormalMatrix"), p.Uniform("uUVTransform"),
@@ -27,7 +28,7 @@ bool GlSurfacePrograms::Build(unsigned features, Variant& v, std::string& error)
                   p.Uniform("uSmoothness"), p.Uniform("uCameraPos"), p.Uniform("uAmbientSky"),
                   p.Uniform("uAmbientGround"), p.Uniform("uLightDir"), p.Uniform("uLightColor"),
                   p.Uniform("uPointCount"), p.Uniform("uPointPos"), p.Uniform("uPointColor"),
-                  p.Uniform("uShadowMatrix"), p.Uniform("uShadowMap"), p.Uniform("uShadowTexel")};
+                  p.Uniform("uShadowMatrix"), p.Uniform("uShadowMap"), p.Uniform("uShadowTexel"), p.Uniform("uRim")};
     return true;
 }
 

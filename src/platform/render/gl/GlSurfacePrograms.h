@@ -17,13 +17,14 @@ enum SurfaceFeature : unsigned {
     kShadowed = 4,     // receives the main light's shadow
     kSpecular = 8,     // smoothness above 0
     kPointLights = 16,
-    kAllSurfaceFeatures = 31,
+    kRim = 32,         // a light edge on the silhouette (creatures, seen on any floor)
+    kAllSurfaceFeatures = 63,
 };
 
 struct SurfaceUniforms {
     GLint model, viewProj, normalMatrix, uvTransform, flipV, mainTex, color, emission, smoothness, cameraPos,
         ambientSky, ambientGround, lightDir, lightColor, pointCount, pointPos, pointColor, shadowMatrix, shadowMap,
-        shadowTexel;
+        shadowTexel, rim;
 };
 
 // The surface programs, each built the first time a draw needs it.
