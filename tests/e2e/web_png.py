@@ -86,3 +86,14 @@ def check_room_and_hud(path):
         if not test(*colour):
             problems.append("%s at %d,%d is %s" % (what, x, y, colour))
     return problems
+
+
+def loading_bar_shown(path):
+    """The loading screen: the gold title above the bar (its track or its green fill), mid-page."""
+    width, height, rows = read_png(path)
+    x = width // 2
+    column = [rows[y][x] for y in range(height)]
+    track = [y for y, (r, g, b) in enumerate(column)
+             if (abs(r - 44) < 12 and abs(g - 51) < 12 and abs(b - 59) < 12) or (g > r + 60 and g > b + 60)]
+    title = any(r > 200 and 150 < g < 220 and b < 120 for row in rows[:height // 2 + 40] for r, g, b in row[x - 60:x + 60])
+    return len(track) >= 8 and title

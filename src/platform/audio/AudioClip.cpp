@@ -1,5 +1,9 @@
 #include "platform/audio/AudioClip.h"
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/Debug.h"
@@ -13,13 +17,15 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
     // A missing or broken sound leaves the game silent for that clip, never stopped.
     Resources::MarkOptional(typeid(AudioClip));
-    Resources::RegisterLoader(typeid(AudioClip), {".wav"}, [](const std::string& file, const std::string& path) {
+    // The browser's package holds Ogg Vorbis where that is smaller than the WAV.
+    Resources::RegisterLoader(typeid(AudioClip), {".wav", ".ogg"}, [](const std::string& file, const std::string& path) {
         auto bytes = Resources::ReadFile(file);
         if (!bytes) {
             Debug::LogError(Concat("AudioClip \"", path, "\": cannot read ", file));
             return std::shared_ptr<void>();
         }
-        return std::static_pointer_cast<void>(AudioClip::FromWav(*bytes, path));
+        bool ogg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
+        return std::static_pointer_cast<void>(ogg ? AudioClip::FromOgg(*bytes, path) : AudioClip::FromWav(*bytes, path));
     });
     return true;
 }();
@@ -39,6 +45,21 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, in
     clip->channels_ = channels;
     clip->data_ = std::move(data);
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromOgg(const std::string& b, const std::string& label) {
+    int channels = 0, frequency = 0;
+    short* samples = nullptr;
+    int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(b.data()), static_cast<int>(b.size()),
+                                          &channels, &frequency, &samples);
+    if (frames <= 0 || (channels != 1 && channels != 2) || frequency <= 0) {
+        std::free(samples);
+        Debug::LogError(Concat("AudioClip \"", label, "\": not an Ogg Vorbis file we can play (mono or stereo)"));
+        return nullptr;
+    }
+    std::vector<int16_t> data(samples, samples + static_cast<size_t>(frames) * static_cast<size_t>(channels));
+    std::free(samples);
+    return Create(label, frequency, channels, std::move(data));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& b, const std::string& label) {
