@@ -39,6 +39,7 @@ serve-web: web
 	@scripts/web-serve $(WEB_OUT) $(WEB_PORT)
 
 test-web: web
+	@scripts/web-fonts --check build/web-obj/webfonts/*
 	@python3 tests/e2e/web_bot.py $(WEB_OUT)
 
 # Every fuzz target for FUZZ_SECONDS (clang's libFuzzer with address and undefined-behaviour checks).

@@ -302,10 +302,14 @@ def in_play(browser, url, work):
 
     browser.tap(*web_png.START)
     time.sleep(2)
-    assert not browser.eval("Module.skitterLife.paused"), "the level did not begin"
+    shot = os.path.join(work, "level-begun.png")
+    browser.screenshot(shot)
+    assert not web_png.start_shown(shot) and not browser.eval("Module.skitterLife.paused"), \
+        "a tap on START did not begin the level (%s)" % shot
     browser.call("Page.setWebLifecycleState", session=True, state="frozen")
     time.sleep(1.5)
     browser.call("Page.setWebLifecycleState", session=True, state="active")
+    browser.call("Page.bringToFront", session=True)  # headless leaves a page woken this way hidden
     browser.wait("Module.skitterLife.paused", 10, "the level runs on after the page was frozen")
     time.sleep(1)
     assert browser.eval("Module.skitterLife.paused"), "the pause did not hold after the page came back"

@@ -34,6 +34,7 @@ EM_JS(char*, sk_query_words, (), {
     var flags = ["autoplay"];
     var words = [];
     new URLSearchParams(location.search).forEach(function(value, name) {
+        if (name === "log") return;  // the page's own: how much goes to the console
         if (allowed.indexOf(name) < 0) {
             console.warn("skitter: ignoring the URL parameter " + name);
             return;
