@@ -3,12 +3,12 @@
 #include "ads/SDKManager.h"
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Progress.h"
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
-#include "platform/io/PlayerPrefs.h"
 
 namespace sk {
 
@@ -167,8 +167,11 @@ void AdsManager::Update() {
         successCallback = nullptr;
         action();
     }
-    int level = PlayerPrefs::GetInt(G::LEVEL, 1);
-    savedLevel_ = level;
+    // From the payout (which already stores the next level) until the level is left, the level
+    // in play is the one that counts.
+    GameManager* gm = GameManager::instance.get();
+    int level = gm && gm->levelFinished() && !gm->levelLeft() ? gm->curLevel : Progress::Level();
+    savedLevel_ = Progress::Level();
     if (level > InterstitialLevel && InterstitialAdTime <= aimInterstitialAdTime && GameManager::instance &&
         GameManager::instance->gp != GamePhase::Prepare)
         InterstitialAdTime += Time::deltaTime();

@@ -20,6 +20,7 @@
 #include "creatures/Worm.h"
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Progress.h"
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -439,7 +440,7 @@ struct AutoplayRun::Impl {
 };
 
 AutoplayRun::AutoplayRun(const AppOptions& options) : impl_(std::make_unique<Impl>(options)) {
-    if (options.levelFrom > 0) PlayerPrefs::SetInt(G::LEVEL, options.levelFrom);
+    if (options.levelFrom > 0) Progress::JumpToLevel(options.levelFrom);
     impl_->input = dynamic_cast<ScriptedInput*>(Input::backend());
     if (!impl_->input) impl_->input = ScriptedInput::Install();
 }
@@ -473,7 +474,17 @@ int AutoplayRun::Finish() {
     Impl& r = *impl_;
     if (!r.bot) return 1;
     r.bot->FlushReport();
-    PlayerPrefs::Save();
+    PlayerPrefs::SaveBeforeLeaving();
+    if (PlayerPrefs::failedSaves() > 0 || PlayerPrefs::dirty()) {
+        std::fprintf(stderr, "autoplay: progress could not be saved (%d failed saves%s)\n", PlayerPrefs::failedSaves(),
+                     PlayerPrefs::dirty() ? ", the last changes are lost" : "");
+        return 1;
+    }
+    if (std::string why = r.runtime.stopReason(); !why.empty()) {
+        std::fprintf(stderr, "autoplay: stopped (%s) after %d games; progress saved\n", why.c_str(),
+                     r.bot->gamesDone());
+        return 1;
+    }
     if (Engine::exitCode() != 0) {
         std::fprintf(stderr, "autoplay: the game stopped with exit code %d\n", Engine::exitCode());
         return Engine::exitCode();

@@ -2,9 +2,9 @@
 
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Progress.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/io/PlayerPrefs.h"
 #include "ui/ShopPanel.h"
 
 namespace sk {
@@ -21,7 +21,7 @@ bool Shown(const char* path) {
 }
 
 int Price() {
-    return ShopPanel::Step(G::dc.gd->userControl.shopSpend, PlayerPrefs::GetInt(G::SHOP_SPEND, 0));
+    return ShopPanel::Step(G::dc.gd->userControl.shopSpend, Progress::Purchases());
 }
 
 }  // namespace

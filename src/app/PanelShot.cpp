@@ -6,9 +6,9 @@
 #include "app/AppOptions.h"
 #include "app/Runtime.h"
 #include "data/G.h"
+#include "data/Progress.h"
 #include "level/GM.h"
 #include "level/GameManager.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "ui/PlayUI.h"
 #include "ui/ShopPanel.h"
@@ -37,7 +37,7 @@ bool Open(const std::string& name, PlayUI& hud) {
 
 int RunPanelShot(const AppOptions& options) {
     Runtime runtime(options);
-    if (options.levelFrom > 0) PlayerPrefs::SetInt(G::LEVEL, options.levelFrom);
+    if (options.levelFrom > 0) Progress::JumpToLevel(options.levelFrom);
     if (!runtime.Start()) {
         std::fprintf(stderr, "skitter: scene \"%s\" could not be loaded\n", options.scene.c_str());
         return 1;

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/FrameStats.h"
+#include "app/StopSignal.h"
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -26,10 +28,19 @@ namespace sk {
 
 constexpr int kScreenshotFrames = 180;
 
-// Saves the preferences now and then, so a crash loses only the last moments.
+// Saves the preferences now and then, so a crash loses only the last moments, and at once when
+// the game loses focus or goes to the background, where a phone may end it without a word.
 class PrefsAutosave final : public EngineSystem {
 public:
-    void OnFrameEnd() override { PlayerPrefs::AutoSave(Time::unscaledTime()); }
+    void OnFrameEnd() override {
+        bool focused = Application::isFocused();
+        if (focused_ && !focused) PlayerPrefs::SaveBeforeLeaving();
+        focused_ = focused;
+        PlayerPrefs::AutoSave(Time::unscaledTime());
+    }
+
+private:
+    bool focused_ = true;
 };
 
 struct Runtime::Impl {
@@ -51,6 +62,9 @@ Runtime::Runtime(const AppOptions& options) : impl_(std::make_unique<Impl>()) {
     if (!impl_->options.fixedDt && (impl_->options.headless || !options.screenshot.empty()))
         impl_->options.fixedDt = 1.0f / 60.0f;
     Random::InitState(options.seed);
+#ifndef __EMSCRIPTEN__
+    StopSignal::Install();
+#endif
     Resources::SetRoot(options.assetsDir.empty() ? "assets" : options.assetsDir);
     if (!options.dataDir.empty()) PlayerPrefs::SetDataDirectory(options.dataDir);
     Engine::Init();
@@ -107,6 +121,12 @@ Runtime::~Runtime() {
 bool Runtime::SaveScreenshot(const std::string& path) { return impl_->renderer->SaveScreenshot(path); }
 
 bool Runtime::headless() const { return impl_->options.headless; }
+
+std::string Runtime::stopReason() const {
+    if (int signal = StopSignal::received()) return StopSignal::Name(signal);
+    if (impl_->window && impl_->window->quitRequested()) return "the window was closed";
+    return "";
+}
 float Runtime::frameDt() const { return impl_->options.fixedDt.value_or(1.0f / 60.0f); }
 
 bool Runtime::Start() {
@@ -126,6 +146,7 @@ void Runtime::Frame() {
         dt = dt > 0.1f ? 0.1f : dt;  // a hitch must not turn into a jump
     }
     if (impl_->window) impl_->window->PumpEvents();
+    if (StopSignal::received()) Engine::Quit();
     Engine::Tick(dt);
     if (impl_->window && impl_->options.screenshot.empty()) impl_->window->SwapBuffers();
     else if (impl_->window) impl_->window->FinishFrame();

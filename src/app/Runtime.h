@@ -24,6 +24,8 @@ public:
     // Writes what the window shows now (offscreen GL); false without a renderer that can.
     bool SaveScreenshot(const std::string& path);
     bool headless() const;
+    // Why the run was asked to stop from outside ("SIGTERM", "the window was closed"); "" when it was not.
+    std::string stopReason() const;
     float frameDt() const;
 
     static std::string FindAssets(const char* argv0);

@@ -32,11 +32,19 @@ bool DataCenter::UseItem(const std::string& itemKey, int amount) {
     int held = GetItemAmount(itemKey);
     if (held < amount) return false;
     items[itemKey] = static_cast<int>(std::clamp<long long>(static_cast<long long>(held) - amount, INT_MIN, INT_MAX));
+    Note(itemKey, items[itemKey] - held);
     return true;
 }
 
 void DataCenter::AddItem(const std::string& itemKey, int amount) {
-    items[itemKey] = Mathf::SaturatingAdd(GetItemAmount(itemKey), amount);
+    int held = GetItemAmount(itemKey);
+    items[itemKey] = Mathf::SaturatingAdd(held, amount);
+    Note(itemKey, items[itemKey] - held);
+}
+
+void DataCenter::Note(const std::string& itemKey, int change) {
+    int& unsaved = (*unsaved_)[itemKey];
+    unsaved = Mathf::SaturatingAdd(unsaved, change);
 }
 
 bool DataCenter::HasEnoughMoney(int amount) const { return HasEnoughItems(G::MONEY, amount); }
@@ -44,8 +52,34 @@ int DataCenter::GetMoney() const { return GetItemAmount(G::MONEY); }
 void DataCenter::AddMoney(int amount) { AddItem(G::MONEY, amount); }
 void DataCenter::UseMoney(int amount) { UseItem(G::MONEY, amount); }
 
+namespace {
+
+// The stored items, or none when the text is not of the stored form.
+std::optional<std::map<std::string, int>> ReadItems(const std::string& stored) {
+    TransformDictionary dictionary;
+    if (!JsonUtility::FromJson(stored, dictionary, G::DATA_CENTER)) return std::nullopt;
+    return dictionary.ToDictionary();
+}
+
+}  // namespace
+
+void DataCenter::StageSave() {
+    std::shared_ptr<std::map<std::string, int>> unsaved = unsaved_;
+    std::map<std::string, int> mine = items;
+    auto merge = [unsaved, mine](const std::string& stored) {
+        std::optional<std::map<std::string, int>> there = stored.empty() ? std::map<std::string, int>{}
+                                                                         : ReadItems(stored);
+        // Another writer left something unreadable: this process's amounts are the best there is.
+        if (!there) return JsonUtility::ToJson(TransformDictionary(mine));
+        for (const auto& [key, change] : *unsaved) (*there)[key] = Mathf::SaturatingAdd((*there)[key], change);
+        return JsonUtility::ToJson(TransformDictionary(*there));
+    };
+    PlayerPrefs::SetMergedString(G::DATA_CENTER, JsonUtility::ToJson(TransformDictionary(items)), std::move(merge),
+                                 [unsaved](const std::string&) { unsaved->clear(); });
+}
+
 void DataCenter::Save() {
-    PlayerPrefs::SetString(G::DATA_CENTER, JsonUtility::ToJson(TransformDictionary(items)));
+    StageSave();
     PlayerPrefs::Save();
 }
 
@@ -56,9 +90,7 @@ bool DataCenter::Load() {
 
     std::string stored = PlayerPrefs::GetString(G::DATA_CENTER, "");
     if (!stored.empty()) {
-        TransformDictionary dictionary;
-        std::optional<std::map<std::string, int>> dict;
-        if (JsonUtility::FromJson(stored, dictionary, G::DATA_CENTER)) dict = dictionary.ToDictionary();
+        std::optional<std::map<std::string, int>> dict = ReadItems(stored);
         if (dict) {
             items = *dict;
         } else {
@@ -66,6 +98,7 @@ bool DataCenter::Load() {
             PlayerPrefs::SetString(UNREADABLE_DATA_CENTER, stored);
             PlayerPrefs::DeleteKey(G::DATA_CENTER);
             items.clear();
+            unsaved_->clear();
             Debug::LogError(Concat(G::DATA_CENTER, ": unreadable save store kept under \"", UNREADABLE_DATA_CENTER,
                                    "\"; starting from an empty store"));
         }

@@ -1,10 +1,10 @@
 #include "data/G.h"
 
+#include "data/Progress.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/GameObject.h"
-#include "platform/io/PlayerPrefs.h"
 
 namespace sk {
 
@@ -19,7 +19,7 @@ std::string G::FormatNum(int num) {
 std::string G::FormatTime(int num) { return Concat(FormatD2(num / 60), ":", FormatD2(num % 60)); }
 
 bool G::RewardLevelPending(const GameData& gd, int level) {
-    return gd.IsRewardLevel(level) && PlayerPrefs::GetInt(Concat(REWARD_LEVEL, level), 0) == 0;
+    return gd.IsRewardLevel(level) && !Progress::RewardLevelDone(level);
 }
 
 bool G::Guess(float probability) { return Random::Range(0.0f, 1.0f) > 1 - probability; }

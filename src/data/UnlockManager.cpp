@@ -1,5 +1,7 @@
 #include "data/UnlockManager.h"
 
+#include "data/Progress.h"
+
 #include "data/G.h"
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
@@ -19,10 +21,7 @@ void UnlockManager::InitUnlockInformation() {
         unlockDataDict[id] = entry->order == 0 || PlayerPrefs::GetString(Concat(UNLOCK_, id), "false") == "true";
 }
 
-void UnlockManager::SetUnlockData(int id) {
-    unlockDataDict[id] = true;
-    PlayerPrefs::SetString(Concat(UNLOCK_, id), "true");
-}
+void UnlockManager::SetUnlockData(int id) { Progress::ClaimUnlock(id); }
 
 UnlockData* UnlockManager::GetUnlockDataFromLevel(int level) {
     for (UnlockData* entry : Config().unlockDataList)

@@ -6,6 +6,7 @@
 #include "camera/CameraFollow.h"
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Progress.h"
 #include "level/DevTools.h"
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
@@ -90,12 +91,12 @@ void GM::Awake() {
     }
 }
 
-void GM::OnEnable() { SetLabel(levelText, Concat("Level ", PlayerPrefs::GetInt(G::LEVEL, 1))); }
+void GM::OnEnable() { SetLabel(levelText, Concat("Level ", Progress::Level())); }
 
 void GM::Start() { ApplyStoredCameraSettings(); }
 
 void GM::ApplyStoredCameraSettings() {
-    int level = PlayerPrefs::GetInt(G::LEVEL, 1);
+    int level = Progress::Level();
     size_t levels = G::dc.gd ? G::dc.gd->levels.size() : 0;
     if (levelSlider) {
         levelSlider->SetValueWithoutNotify(levels > 0 ? static_cast<float>(level) / static_cast<float>(levels) : 0);
@@ -177,7 +178,7 @@ void GM::AddLevelButton() { ShowJumpLevel(LevelInLabel() + 1); }
 void GM::ReduceLevelButton() { ShowJumpLevel(std::max(LevelInLabel() - 1, 1)); }
 
 void GM::DetermineLevelButton() {
-    PlayerPrefs::SetInt(G::LEVEL, std::max(LevelInLabel(), 1));
+    Progress::JumpToLevel(std::max(LevelInLabel(), 1));
     if (GameManager* gm = Gm()) gm->ReloadLevel();
 }
 

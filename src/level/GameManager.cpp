@@ -9,6 +9,7 @@
 #include "creatures/SpiderPath.h"
 #include "creatures/WormManager.h"
 #include "data/G.h"
+#include "data/Progress.h"
 #include "data/Scenes.h"
 #include "data/UnlockManager.h"
 #include "level/DevTools.h"
@@ -21,7 +22,6 @@
 #include "platform/core/Text.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
@@ -30,6 +30,7 @@
 #include "ui/ManualPanel.h"
 #include "ui/PlayUI.h"
 #include "ui/ResultUI.h"
+#include "ui/SaveNotice.h"
 #include "ui/SettingsUI.h"
 #include "ui/ShopPanel.h"
 
@@ -117,8 +118,9 @@ void GameManager::StopGame() {
 }
 
 void GameManager::InitGameData() {
-    curLevel = PlayerPrefs::GetInt(G::LEVEL, 1);
+    curLevel = Progress::Level();
     curLevelData = LevelToPlay(*G::dc.gd, curLevel);
+    rewardLevel_ = G::RewardLevelPending(*G::dc.gd, curLevel);
 }
 
 LevelData GameManager::LevelToPlay(const GameData& gd, int level) {
@@ -168,6 +170,7 @@ void GameManager::Start() {
     if (PlayUI* ui = Need(*this, playUI, "playUI")) {
         ui->UpdateUI(curLevel);
         ui->GameStartUI();
+        SaveNotice::AddTo(ui->transform());
     }
     InitUIBox();
     userInput.emplace([this](Vector2 pos) { ControlStart(pos); }, [this](Vector2 pos) { ControlMove(pos); },
@@ -202,9 +205,8 @@ void GameManager::InitUIBox() {
     }
 
     // After the unlock panel's advertisement the new level opens on the weapon just unlocked.
-    std::string adKey = Concat(G::UNLOCK_PANEL_AD, curLevel - 1);
-    if (PlayerPrefs::GetInt(adKey, 0) == 1 && !gd.IsRewardLevel(curLevel)) {
-        PlayerPrefs::SetInt(adKey, 0);
+    if (Progress::UnlockPanelAdWatched(curLevel - 1) && !gd.IsRewardLevel(curLevel)) {
+        Progress::ForgetUnlockPanelAd(curLevel - 1);
         for (UnlockData* entry : gd.unlockDataList) {
             if (entry->level != curLevel) continue;
             ui->ShowShopAimArms(entry);
@@ -245,6 +247,7 @@ void GameManager::GameEnd(bool isVictory) {
     if (AudioManager::instance) AudioManager::instance->StopSrcArms();
     if (Player* p = Need(*this, player, "player")) p->HideArms();
     gp = GamePhase::GameOver;
+    won_ = isVictory;
     if (isVictory) {
         Invoke("Victory", 1);
         return;
@@ -270,19 +273,19 @@ void GameManager::Fail() {
 
 void GameManager::GameOver() { gp = GamePhase::GameOver; }
 
-void GameManager::AddLevel() { PlayerPrefs::SetInt(G::LEVEL, Mathf::SaturatingAdd(curLevel, 1)); }
+void GameManager::AddLevel() { Progress::JumpToLevel(Mathf::SaturatingAdd(curLevel, 1)); }
 
 void GameManager::NextLevel() {
     // A second press before the reload would pay and advance again.
     if (levelLeft_) return;
     levelLeft_ = true;
     Tap();
-    int saved = PlayerPrefs::GetInt(G::LEVEL, 1);
-    std::string rewardKey = Concat(G::REWARD_LEVEL, saved);
-    // Leaving the reward level of a level number replays that number as its ordinary level.
-    if (!G::dc.gd->IsRewardLevel(saved) || PlayerPrefs::GetInt(rewardKey, 0) != 0) AddLevel();
-    else PlayerPrefs::SetInt(rewardKey, 1);
-    if (PlayerPrefs::GetInt(Concat(G::UNLOCK_PANEL_AD, curLevel), 0) == 0)
+    // Usually done with the payout already.
+    if (!levelFinished_) {
+        levelFinished_ = true;
+        Progress::FinishLevel(*G::dc.gd, curLevel);
+    }
+    if (!Progress::UnlockPanelAdWatched(curLevel))
         SDKManager::ShowInterstitialAd(SentEvent::INTERSTITIAL_COMPLETE, curLevel, true);
     ReloadLevel();
 }

@@ -93,6 +93,10 @@ public:
     void NextLevel();
     // True once NextLevel has run: the level is over and its payout taken.
     bool levelLeft() const { return levelLeft_; }
+    // This scene plays a reward level (decided at its start; its payout marks it done).
+    bool playsRewardLevel() const { return rewardLevel_; }
+    // The step past this level is in the progress record (saved with its payout).
+    bool levelFinished() const { return levelFinished_; }
     void ReloadLevel();
     void ShowSettings();
     void GoToShopScene();
@@ -140,6 +144,9 @@ private:
     // A level that cannot be set up ends the game instead of running half-built.
     void StopGame();
     bool levelLeft_ = false;  // NextLevel has run in this scene
+    bool won_ = false;
+    bool levelFinished_ = false;  // the advance past this level is in the progress record
+    bool rewardLevel_ = false;
 };
 
 }  // namespace sk

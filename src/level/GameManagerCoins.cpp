@@ -4,6 +4,7 @@
 #include "ads/SDKManager.h"
 #include "data/G.h"
 #include "data/Messages.h"
+#include "data/Progress.h"
 #include "level/FlyCoin.h"
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
@@ -17,8 +18,13 @@
 namespace sk {
 
 void GameManager::AddMoney(int amount) {
-    G::dc.AddMoney(amount);
-    G::dc.Save();
+    // The payout of a won level is saved together with the step to the next level.
+    if (gp == GamePhase::GameOver && won_ && !levelFinished_) {
+        levelFinished_ = true;
+        Progress::PayOut(*G::dc.gd, amount, curLevel);
+    } else {
+        Progress::AddCoins(amount);
+    }
     if (playUI) playUI->UpdateUI(curLevel);
 }
 

@@ -2,6 +2,7 @@
 
 #include "creatures/Tag.h"
 #include "data/G.h"
+#include "data/Progress.h"
 #include "level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Screen.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -79,15 +79,14 @@ void Player::Update() {
 void Player::InitArms() {
     const GameData& gd = *G::dc.gd;
     const ArmsData* first = gd.armsDatasDict.Find(1);
-    std::string use = !weaponOverride.empty() ? weaponOverride : PlayerPrefs::GetString(G::ARMS_USE, first ? first->name : "");
+    std::string use = !weaponOverride.empty() ? weaponOverride : Progress::ChosenWeapon(first ? first->name : "");
     Arms* chosen = nullptr;
     // No early exit: of equal names the last record wins.
     for (const auto& [id, data] : gd.armsDatasDict)
         if (data->name == use) chosen = ArmsAt(id - 1);
 
     const LevelData& level = GameManager::instance->curLevelData;
-    int saved = PlayerPrefs::GetInt(G::LEVEL, 1);
-    if (G::RewardLevelPending(gd, saved)) chosen = ArmsAt(level.Arms - 1);
+    if (G::RewardLevelPending(gd, Progress::Level())) chosen = ArmsAt(level.Arms - 1);
     armsType = static_cast<ArmsType>(level.Arms - 1);
 
     if (!chosen) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/Progress.h"
 #include "level/GameManager.h"
 #include "level/GamePause.h"
 #include "platform/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -25,7 +25,7 @@ SK_COMPONENT(FirstRunGuide, Behaviour) {
 
 namespace {
 
-bool Done(const char* key) { return PlayerPrefs::GetInt(key, 0) == 1; }
+bool Done(const char* key) { return Progress::GuideStepDone(key); }
 
 // A finger or the mouse went down this frame outside the interface: a tap into the room.
 bool TappedTheRoom() {
@@ -78,7 +78,7 @@ void FirstRunGuide::WatchLook() {
     if (Input::GetMouseButton(0) && Input::touchCount() == 0) dragged_ += (mouse - lastMouse_).magnitude();
     lastMouse_ = mouse;
     if (dragged_ >= DRAG_DONE_PIXELS) {
-        PlayerPrefs::SetInt(LOOK_DONE, 1);
+        Progress::FinishGuideStep(LOOK_DONE);
         Show(Step::None);
         return;
     }
@@ -91,7 +91,7 @@ void FirstRunGuide::WatchLook() {
 // Done at the first tap into the room while a creature is found; the hand taps the creature.
 void FirstRunGuide::WatchThrow() {
     if (TappedTheRoom()) {
-        PlayerPrefs::SetInt(THROW_DONE, 1);
+        Progress::FinishGuideStep(THROW_DONE);
         Show(Step::None);
         return;
     }

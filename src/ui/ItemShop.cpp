@@ -4,12 +4,12 @@
 #include "ads/SentEvent.h"
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Progress.h"
 #include "data/UnlockManager.h"
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,8 +25,6 @@ SK_COMPONENT(ItemShop, Item) {
 }
 
 namespace {
-
-std::string AdKey(const UnlockData& data) { return Concat(G::Ad_Id_, data.id); }
 
 }  // namespace
 
@@ -50,7 +48,7 @@ void ItemShop::InitData(UnlockData* type) {
     SetLevelLabel(type->level, true);
     if (!UnlockManager::unlockDataDict[type->id]) return;
     Unlock();
-    int watched = PlayerPrefs::GetInt(AdKey(*type), 0);
+    int watched = Progress::AdsWatched(type->id);
     if (type->ad > 0 && watched < type->ad) ShowAdCount(watched);
 }
 
@@ -73,7 +71,7 @@ void ItemShop::Selected() {
     if (bg) bg->sprite = selectedBgSprite;
     if (!armsData) return;
     if (GameManager::instance) GameManager::instance->OpenModle(armsData->name);
-    PlayerPrefs::SetString(G::ARMS_USE, armsData->name);
+    Progress::ChooseWeapon(armsData->name);
 }
 
 bool ItemShop::Check(const std::string& name) const { return armsData && armsData->name == name; }
@@ -84,10 +82,8 @@ void ItemShop::Ad() {
     Ref<ItemShop> self = this;
     AdsManager::successCallback = [self] {
         if (!self || !self->unlockData) return;
-        std::string key = AdKey(*self->unlockData);
-        int watched = PlayerPrefs::GetInt(key, 0) + 1;
-        PlayerPrefs::SetInt(key, watched);
-        self->ShowAdCount(watched);
+        Progress::WatchUnlockAd(self->unlockData->id);
+        self->ShowAdCount(Progress::AdsWatched(self->unlockData->id));
     };
 }
 

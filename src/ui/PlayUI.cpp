@@ -2,13 +2,13 @@
 
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Progress.h"
 #include "level/GM.h"
 #include "level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -67,12 +67,6 @@ void SetObjectActive(Component* c, bool active) {
     if (c) c->gameObject()->SetActive(active);
 }
 
-// The saved level is a reward level that has not been played yet.
-bool RewardLevelPending(int level) {
-    return G::dc.gd->IsRewardLevel(level) &&
-           PlayerPrefs::GetInt(std::string(G::REWARD_LEVEL) + std::to_string(level), 0) == 0;
-}
-
 }  // namespace
 
 void PlayUI::UpdateUI(int curLevel) {
@@ -110,8 +104,7 @@ void PlayUI::GameStartUI() {
         SetObjectActive(shopButton.get(), true);
         SetObjectActive(manualButton.get(), true);
     }
-    int level = PlayerPrefs::GetInt(G::LEVEL, 1);
-    bool pending = RewardLevelPending(level);
+    bool pending = G::RewardLevelPending(*G::dc.gd, Progress::Level());
     if (pending) {
         GameStartClick();
         if (progressPanel) progressPanel->HidePanel();

@@ -5,11 +5,11 @@
 #include "ads/SentEvent.h"
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Progress.h"
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
-#include "platform/io/PlayerPrefs.h"
 #include "player/AudioManager.h"
 
 namespace sk {
@@ -23,9 +23,7 @@ SK_COMPONENT(RewardPanel, Behaviour) {
 }
 
 void RewardPanel::Start() {
-    int level = PlayerPrefs::GetInt(G::LEVEL, 1);
-    bool pending = G::dc.gd->IsRewardLevel(level) &&
-                   PlayerPrefs::GetInt(std::string(G::REWARD_LEVEL) + std::to_string(level), 0) == 0;
+    bool pending = G::RewardLevelPending(*G::dc.gd, Progress::Level());
     if (!pending || !GameManager::instance) return;
     ShowPanel();
     const ArmsData* arms = G::dc.gd->armsDatasDict.Find(GameManager::instance->curLevelData.Arms);
@@ -67,8 +65,7 @@ namespace sk {
 // declining plays the ordinary level of this number instead, as leaving the reward level does.
 void RewardPanel::Decline() {
     if (AudioManager::instance) AudioManager::instance->Tap();
-    int level = PlayerPrefs::GetInt(G::LEVEL, 1);
-    PlayerPrefs::SetInt(std::string(G::REWARD_LEVEL) + std::to_string(level), 1);
+    Progress::DeclineRewardLevel(Progress::Level());
     if (GameManager::instance) GameManager::instance->ReloadLevel();
 }
 

@@ -5,13 +5,13 @@
 #include "data/G.h"
 #include "data/GameData.h"
 #include "data/Messages.h"
+#include "data/Progress.h"
 #include "data/UnlockManager.h"
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/AudioManager.h"
@@ -60,8 +60,8 @@ int ShopPanel::Step(const std::vector<int>& steps, int n) {
 
 void ShopPanel::Start() {
     const UserControl& uc = G::dc.gd->userControl;
-    cost = Step(uc.shopSpend, PlayerPrefs::GetInt(G::SHOP_SPEND, 0));
-    gain = Step(uc.shopGain, PlayerPrefs::GetInt(G::SHOP_GAIN, 0));
+    cost = Step(uc.shopSpend, Progress::Purchases());
+    gain = Step(uc.shopGain, Progress::ShopGains());
     if (unlockSpendText) unlockSpendText->SetText(std::to_string(cost));
     if (adGetMoneyText) adGetMoneyText->SetText(std::to_string(gain));
     if (!adFreeUnlockButton) return;
@@ -98,7 +98,7 @@ void ShopPanel::ShowBox(int index) {
     if (!boxMask) return;
     boxMask->ShowBox(index);
     if (UIBox* box = Box(boxMask.get(), index)) box->CancelAllItem();
-    std::string use = PlayerPrefs::GetString(G::ARMS_USE, "");
+    std::string use = Progress::ChosenWeapon("");
     if (use.empty())
         if (const ArmsData* first = G::dc.gd->armsDatasDict.Find(1)) use = first->name;
     for (int i = 0; i < 2; ++i)
@@ -115,6 +115,8 @@ void ShopPanel::UnlockNormalArms() {
         ToastManager::Show(Messages::NO_ARMS, 1);
         return;
     }
+    // The unlock, the price and the next price step are one change of the progress record.
+    Progress::Batch purchase;
     int pick = Random::Range(0, static_cast<int>(lockItems.size()));
     UnlockData* bought = lockItems[pick];
     lockItems.erase(lockItems.begin() + pick);
@@ -131,9 +133,8 @@ void ShopPanel::UnlockNormalArms() {
         UnlockManager::SetUnlockData(bought->id);
     }
     if (GameManager::instance) GameManager::instance->AddMoney(-cost);
-    int spent = PlayerPrefs::GetInt(G::SHOP_SPEND, 0) + 1;
-    PlayerPrefs::SetInt(G::SHOP_SPEND, spent);
-    cost = Step(G::dc.gd->userControl.shopSpend, spent);
+    Progress::CountPurchase();
+    cost = Step(G::dc.gd->userControl.shopSpend, Progress::Purchases());
     if (unlockSpendText) unlockSpendText->SetText(std::to_string(cost));
 }
 
@@ -147,7 +148,7 @@ void ShopPanel::TransferItem(UnlockData* unlockData) {
         return;
     }
     box->TransferPage(box->PageOf(item));
-    if (PlayerPrefs::GetInt(Concat(G::Ad_Id_, unlockData->id), 0) >= unlockData->ad) item->Selected();
+    if (Progress::AdsWatched(unlockData->id) >= unlockData->ad) item->Selected();
 }
 
 void ShopPanel::TransferAimArms(UnlockData* unlockData) {
@@ -169,10 +170,10 @@ void ShopPanel::Ad() {
 }
 
 void ShopPanel::AdAddMoney() {
+    Progress::Batch grant;
     if (GameManager::instance) GameManager::instance->AddMoney(gain);
-    int taken = PlayerPrefs::GetInt(G::SHOP_GAIN, 0) + 1;
-    PlayerPrefs::SetInt(G::SHOP_GAIN, taken);
-    gain = Step(G::dc.gd->userControl.shopGain, taken);
+    Progress::CountShopGain();
+    gain = Step(G::dc.gd->userControl.shopGain, Progress::ShopGains());
     if (adGetMoneyText) adGetMoneyText->SetText(std::to_string(gain));
 }
 

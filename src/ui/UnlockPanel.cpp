@@ -4,13 +4,13 @@
 #include "ads/SentEvent.h"
 #include "data/G.h"
 #include "data/GameData.h"
+#include "data/Progress.h"
 #include "data/UnlockManager.h"
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
-#include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Button.h"
@@ -84,8 +84,7 @@ void UnlockPanel::ShowPanel() {
     if (!gm) return;
     // A reward level shows no progress. The ordinary level played at its number does: skipping
     // it too would lose for good an entry that unlocks at the end of that level.
-    int saved = PlayerPrefs::GetInt(G::LEVEL, 1);
-    if (G::RewardLevelPending(*G::dc.gd, saved)) return gm->NextLevel();
+    if (gm->playsRewardLevel()) return gm->NextLevel();
     auto progress = UnlockManager::GetCurLevelUnlockProgress(gm->curLevel);
     if (!progress) return gm->NextLevel();
     unlockDue_ = (*progress)[1] >= 1 && unlockData;
@@ -160,9 +159,7 @@ void UnlockPanel::Ad() {
     int id = unlockData->id;
     int level = gm->curLevel;
     AdsManager::successCallback = [id, level] {
-        std::string key = Concat(G::Ad_Id_, id);
-        PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + 1);
-        PlayerPrefs::SetInt(Concat(G::UNLOCK_PANEL_AD, level), 1);
+        Progress::WatchUnlockPanelAd(id, level);
         if (GameManager::instance) GameManager::instance->NextLevel();
     };
 }

@@ -79,16 +79,16 @@ TEST_F(DataCenterTest, AmountsHoldAtTheEndsOfTheRangeInsteadOfWrappingRound) {
 }
 
 TEST_F(DataCenterTest, UnreadableStoredItemsAreKeptAsideAndTheStoreStartsEmpty) {
-    const char* stored[] = {
+    const std::string stored[] = {
         "{\"keys\": [\"Money\"", R"({"keys":["Money","Money"],"values":[1,2]})", R"({"keys":["Money"],"values":[]})",
-        R"({"keys":"Money","values":[5]})"};
-    for (const char* text : stored) {
+        R"({"keys":"Money","values":[5]})", "{\"keys\":" + std::string(100000, '[') + std::string(100000, ']') + "}"};
+    for (const std::string& text : stored) {
         PlayerPrefs::SetString(G::DATA_CENTER, text);
         DataCenter dc;
         dc.AddMoney(7);
         Debug::Capture capture;
         EXPECT_TRUE(dc.Load()) << text;  // the configuration itself is fine
-        EXPECT_TRUE(dc.items.empty()) << text;
+        EXPECT_TRUE(dc.items.empty()) << text.size();
         EXPECT_EQ(PlayerPrefs::GetString("data_center_unreadable"), text);
         EXPECT_FALSE(PlayerPrefs::HasKey(G::DATA_CENTER)) << text;
         EXPECT_TRUE(capture.Contains("data_center: unreadable save store")) << text;

@@ -135,6 +135,8 @@ TEST_F(GameDataFileTest, UnusableConfigurationFailsTheLoadWithOneErrorNamingIt) 
         {"beyond 32 bits", ConfigText({{"levels", R"([{"id": 1, "spiderCount": 1e10}])"}}), "levels[0].spiderCount"},
         {"beyond 32 bits, integer", ConfigText({{"levels", R"([{"id": 4294967297}])"}}), "32-bit"},
         {"wrong type", ConfigText({{"levels", R"([{"id": "one"}])"}}), "levels[0].id"},
+        {"nested too deep", ConfigText({{"levels", std::string(100000, '[') + std::string(100000, ']')}}),
+         "nested deeper than 128 levels"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(root_ + "/game_data.json");

@@ -45,7 +45,7 @@ protected:
         Resources::SetRoot(root_);
 
         // What a new process starts with.
-        G::dc.items.clear();
+        G::dc = DataCenter();
         UnlockManager::isInit = false;
         UnlockManager::unlockDataDict.clear();
         sink_ = std::make_shared<RecordingSink>();

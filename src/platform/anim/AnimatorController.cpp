@@ -1,11 +1,12 @@
 #include "platform/anim/AnimatorController.h"
 
 #include <map>
-#include "platform/io/ValueJson.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
+#include "platform/io/JsonParse.h"
 #include "platform/io/Resources.h"
+#include "platform/io/ValueJson.h"
 
 namespace sk {
 namespace {
@@ -250,8 +251,8 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, const std::string& source) {
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    Json root = ParseJson<Json>(text, source).value_or(Json());
+    if (!root.is_object()) {
         Debug::LogError(Concat(source, ": an animator controller is a JSON object with \"states\""));
         return nullptr;
     }

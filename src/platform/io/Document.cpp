@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Text.h"
 #include "platform/core/World.h"
+#include "platform/io/JsonParse.h"
 #include "platform/io/Resources.h"
 #include "platform/io/ValueJson.h"
 
@@ -273,13 +274,10 @@ private:
 };
 
 bool Parse(const std::string& text, const std::string& label, Json& out) {
-    try {
-        out = Json::parse(text);
-        return true;
-    } catch (const std::exception& e) {
-        Debug::LogError(Concat(label, ": not valid JSON: ", e.what()));
-        return false;
-    }
+    std::optional<Json> parsed = ParseJson<Json>(text, label);
+    if (!parsed) return false;
+    out = std::move(*parsed);
+    return true;
 }
 
 }  // namespace

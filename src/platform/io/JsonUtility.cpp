@@ -2,6 +2,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
+#include "platform/io/JsonParse.h"
 #include "platform/io/ValueJson.h"
 
 namespace sk {
@@ -12,13 +13,9 @@ bool JsonUtility::FromJson(std::string_view text, std::type_index type, void* ou
         Debug::LogError(Concat(label, ": the record type is not registered"));
         return false;
     }
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const std::exception& e) {
-        Debug::LogError(Concat(label, ": not valid JSON: ", e.what()));
-        return false;
-    }
+    std::optional<Json> parsed = ParseJson<Json>(text, label);
+    if (!parsed) return false;
+    const Json& j = *parsed;
     bool ok = true;
     ValueReader reader;
     reader.report = [&](const std::string& field, const std::string& msg) {

@@ -1,33 +1,44 @@
 #include "platform/io/PlayerPrefs.h"
 
-#include <sqlite3.h>
-
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
-#include <variant>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
+#include "platform/io/PrefsDatabase.h"
 
 namespace sk {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+constexpr int kLeavingWaitMs = 1000;  // leaving is not a frame: a busy store is worth a short wait
+
+struct Merge {
+    std::function<std::string(const std::string&)> merge;
+    std::function<void(const std::string&)> committed;
+};
 
 struct Prefs {
     std::string dir;
-    sqlite3* db = nullptr;
+    PrefsDatabase db;
     bool opened = false;
-    std::map<std::string, Value, std::less<>> values;
+    // The stored values were read (a fresh or read-only store included): writing cannot replace
+    // progress this run never saw.
+    bool loaded = false;
+    std::string noSaving;  // why saving is switched off for this run ("" = it is not)
+    std::map<std::string, PrefValue, std::less<>> values;
     std::set<std::string, std::less<>> changed;
     std::set<std::string, std::less<>> deleted;
+    std::map<std::string, Merge, std::less<>> merges;
     // Stored values this run could not read as asked: their rows are never written over.
     std::set<std::string, std::less<>> kept;
     bool deleteAll = false;
     float lastSave = 0;
+    bool lastFailed = false;       // the latest save did not land
+    bool lastBusy = false;         // the latest save found the store locked by another process
+    std::string persistFailure;    // the platform's copy of the file failed ("" = fine)
+    int failedSaves = 0;
     std::function<void()> savedHook;
 };
 
@@ -42,123 +53,31 @@ std::string DefaultDirectory() {
     return ".skitter";
 }
 
-bool Exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-    if (err) sqlite3_free(err);
-    return rc == SQLITE_OK;
-}
-
-// Opens the database and reads every value; false when it cannot. `damaged` tells a file that
-// is not a database (or a corrupt one) from one that is only busy or out of reach.
-bool TryOpen(const std::string& path, std::string& why, bool& damaged) {
-    Prefs& p = P();
-    damaged = false;
-    auto failed = [&] {
-        int code = p.db ? sqlite3_errcode(p.db) & 0xff : SQLITE_CANTOPEN;
-        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-        why = p.db ? sqlite3_errmsg(p.db) : "cannot open";
-        return false;
-    };
-    if (sqlite3_open_v2(path.c_str(), &p.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return failed();
-    sqlite3_busy_timeout(p.db, 2000);
-    if (!Exec(p.db, "PRAGMA journal_mode=WAL") || !Exec(p.db, "PRAGMA synchronous=FULL") ||
-        !Exec(p.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT, value)"))
-        return failed();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(p.db, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
-        return failed();
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const unsigned char* k = sqlite3_column_text(st, 0);
-        if (!k) {
-            // A row without a key: the store cannot be read whole, so it is not used at all.
-            sqlite3_finalize(st);
-            p.values.clear();
-            p.kept.clear();
-            damaged = true;
-            why = "a row has no key";
-            return false;
-        }
-        std::string key(reinterpret_cast<const char*>(k));
-        const unsigned char* t = sqlite3_column_text(st, 1);
-        std::string type = t ? reinterpret_cast<const char*>(t) : "";
-        int stored = sqlite3_column_type(st, 2);
-        if (type == "int" && stored == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(st, 2);
-            if (v >= INT_MIN && v <= INT_MAX) {
-                p.values[key] = static_cast<int>(v);
-                continue;
-            }
-        } else if (type == "float" && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
-            p.values[key] = static_cast<float>(sqlite3_column_double(st, 2));
-            continue;
-        } else if (type == "string" && (stored == SQLITE_TEXT || stored == SQLITE_NULL)) {
-            const unsigned char* v = sqlite3_column_text(st, 2);
-            p.values[key] = std::string(v ? reinterpret_cast<const char*>(v) : "");
-            continue;
-        }
-        Debug::LogError(Concat("preferences database ", path, ": key \"", key, "\" holds a value that is not a ",
-                               type.empty() ? "known type" : type, "; the stored value is kept as it is"));
-        p.kept.insert(key);
-    }
-    if (rc != SQLITE_DONE) {
-        failed();
-        sqlite3_finalize(st);
-        p.values.clear();
-        return false;
-    }
-    sqlite3_finalize(st);
-    return true;
-}
-
-void CloseDb() {
-    if (P().db) sqlite3_close(P().db);
-    P().db = nullptr;
-}
-
 void EnsureOpen() {
     Prefs& p = P();
     if (p.opened) return;
     p.opened = true;
     if (p.dir.empty()) p.dir = DefaultDirectory();
-    std::error_code ec;
-    std::filesystem::create_directories(p.dir, ec);
-    std::string path = PlayerPrefs::databasePath();
-    std::string why;
-    bool damaged = false;
-    if (TryOpen(path, why, damaged)) return;
-    CloseDb();
-    if (!damaged) {
-        // Busy or out of reach: the file may be fine, so it is left alone.
-        Debug::LogError(Concat("preferences database ", path, " cannot be opened (", why,
-                               "); progress is kept in memory only"));
+    if (!p.noSaving.empty()) {
+        p.loaded = false;
         return;
     }
-    // Keep the unreadable file for a person to look at; start with a fresh store.
-    std::string aside;
-    for (int n = 1;; ++n) {
-        aside = Concat(path, ".unreadable-", n);
-        if (!std::filesystem::exists(aside, ec)) break;
-    }
-    std::filesystem::rename(path, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(path + suffix, aside + suffix, ec);
-    Debug::LogError(Concat("preferences database ", path, " could not be read (", why, "); kept it as ", aside,
-                           " and started fresh"));
-    if (!TryOpen(path, why, damaged)) {
-        CloseDb();
-        Debug::LogError(Concat("preferences database ", path, " cannot be created (", why,
-                               "); progress is kept in memory only"));
-    }
+    std::error_code ec;
+    std::filesystem::create_directories(p.dir, ec);
+    std::map<std::string, PrefValue, std::less<>> read;
+    PrefsDatabase::Opened opened = p.db.Open(PlayerPrefs::databasePath(), read, p.kept);
+    p.loaded = opened != PrefsDatabase::Opened::Unavailable;
+    // Values set before the store was reached (none in the game) win over the stored ones.
+    for (auto& [k, v] : read) p.values.try_emplace(k, std::move(v));
 }
 
-void Put(std::string_view key, Value v) {
+void Put(std::string_view key, PrefValue v) {
     EnsureOpen();
     Prefs& p = P();
     std::string k(key);
     p.values[k] = std::move(v);
     p.deleted.erase(k);
+    p.merges.erase(k);
     p.changed.insert(k);
 }
 
@@ -175,6 +94,14 @@ const T* Stored(std::string_view key, const char* asked) {
         Debug::LogError(Concat("preferences: key \"", key, "\" is stored with another type than ", asked,
                                "; the stored value is kept as it is"));
     return value;
+}
+
+void NoteFailure(const std::string& why) {
+    Prefs& p = P();
+    ++p.failedSaves;
+    if (!p.lastFailed)
+        Debug::LogError(Concat("preferences not saved: ", why, "; kept in memory and tried again at the next save"));
+    p.lastFailed = true;
 }
 
 }  // namespace
@@ -198,6 +125,18 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
+void PlayerPrefs::SetMergedString(std::string_view key, std::string_view value,
+                                  std::function<std::string(const std::string&)> merge,
+                                  std::function<void(const std::string&)> committed) {
+    EnsureOpen();
+    Prefs& p = P();
+    std::string k(key);
+    p.values[k] = std::string(value);
+    p.deleted.erase(k);
+    p.changed.insert(k);
+    p.merges[k] = Merge{std::move(merge), std::move(committed)};
+}
+
 bool PlayerPrefs::HasKey(std::string_view key) {
     EnsureOpen();
     return P().values.find(key) != P().values.end();
@@ -210,6 +149,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     if (it == p.values.end()) return;
     p.values.erase(it);
     p.changed.erase(std::string(key));
+    p.merges.erase(std::string(key));
     p.deleted.insert(std::string(key));
 }
 
@@ -219,6 +159,7 @@ void PlayerPrefs::DeleteAll() {
     p.values.clear();
     p.changed.clear();
     p.deleted.clear();
+    p.merges.clear();
     p.kept.clear();
     p.deleteAll = true;
 }
@@ -232,55 +173,79 @@ bool PlayerPrefs::Save() {
     EnsureOpen();
     Prefs& p = P();
     if (!dirty()) return true;
-    if (!p.db) return false;
-    if (!Exec(p.db, "BEGIN IMMEDIATE")) {
-        Debug::LogError(Concat("preferences not saved: ", sqlite3_errmsg(p.db)));
+    if (!p.noSaving.empty()) {
+        NoteFailure(p.noSaving);
         return false;
     }
-    bool ok = true;
-    if (p.deleteAll) ok &= Exec(p.db, "DELETE FROM prefs");
-    sqlite3_stmt* del = nullptr;
-    sqlite3_stmt* put = nullptr;
-    ok &= sqlite3_prepare_v2(p.db, "DELETE FROM prefs WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK;
-    ok &= sqlite3_prepare_v2(p.db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &put,
-                             nullptr) == SQLITE_OK;
-    for (const std::string& k : p.deleted) {
-        if (!ok) break;
-        if (p.kept.contains(k)) continue;
-        sqlite3_bind_text(del, 1, k.c_str(), -1, SQLITE_TRANSIENT);
-        ok &= sqlite3_step(del) == SQLITE_DONE;
-        sqlite3_reset(del);
+    if (!p.db.writable() && !(p.loaded && p.db.ReopenForWriting())) {
+        NoteFailure(p.loaded ? "the store cannot be written" : "the store could not be opened");
+        return false;
     }
+    PrefsDatabase::Batch batch;
+    batch.deleteAll = p.deleteAll;
+    for (const std::string& k : p.deleted)
+        if (!p.kept.contains(k)) batch.deleted.insert(k);
     for (const std::string& k : p.changed) {
-        if (!ok) break;
         if (p.kept.contains(k)) continue;
-        const Value& v = p.values[k];
-        sqlite3_bind_text(put, 1, k.c_str(), -1, SQLITE_TRANSIENT);
-        if (auto* i = std::get_if<int>(&v)) {
-            sqlite3_bind_text(put, 2, "int", -1, SQLITE_STATIC);
-            sqlite3_bind_int(put, 3, *i);
-        } else if (auto* f = std::get_if<float>(&v)) {
-            sqlite3_bind_text(put, 2, "float", -1, SQLITE_STATIC);
-            sqlite3_bind_double(put, 3, *f);
-        } else {
-            sqlite3_bind_text(put, 2, "string", -1, SQLITE_STATIC);
-            sqlite3_bind_text(put, 3, std::get<std::string>(v).c_str(), -1, SQLITE_TRANSIENT);
-        }
-        ok &= sqlite3_step(put) == SQLITE_DONE;
-        sqlite3_reset(put);
+        if (auto m = p.merges.find(k); m != p.merges.end()) batch.merged[k] = m->second.merge;
+        else batch.put[k] = p.values[k];
     }
-    sqlite3_finalize(del);
-    sqlite3_finalize(put);
-    if (ok && Exec(p.db, "COMMIT")) {
-        p.changed.clear();
-        p.deleted.clear();
-        p.deleteAll = false;
-        if (p.savedHook) p.savedHook();
-        return true;
+    PrefsDatabase::Outcome out = p.db.Write(batch);
+    if (!out.ok) {
+        // A lock held by another process is not a failure yet: the next save tries again.
+        if (!out.busy) NoteFailure(out.why);
+        else if (!p.lastBusy) Debug::LogWarning(Concat("preferences: the store is busy (", out.why, "); saved later"));
+        p.lastBusy = out.busy;
+        return false;
     }
-    Debug::LogError(Concat("preferences not saved: ", sqlite3_errmsg(p.db)));
-    Exec(p.db, "ROLLBACK");
-    return false;
+    std::map<std::string, Merge, std::less<>> merges = std::move(p.merges);
+    p.merges.clear();
+    p.changed.clear();
+    p.deleted.clear();
+    p.deleteAll = false;
+    if (p.lastFailed) Debug::Log("preferences: saved again");
+    p.lastFailed = false;
+    p.lastBusy = false;
+    for (auto& [k, written] : out.mergedValues) {
+        p.values[k] = written;
+        if (auto m = merges.find(k); m != merges.end() && m->second.committed) m->second.committed(written);
+    }
+    if (p.savedHook) p.savedHook();
+    return true;
+}
+
+bool PlayerPrefs::SaveBeforeLeaving() {
+    EnsureOpen();
+    Prefs& p = P();
+    p.db.SetBusyWait(kLeavingWaitMs);
+    bool saved = Save();
+    p.db.SetBusyWait(0);
+    if (!saved && dirty() && p.lastFailed == false) NoteFailure("the store stayed busy");
+    return saved;
+}
+
+bool PlayerPrefs::failing() {
+    Prefs& p = P();
+    if (!p.noSaving.empty()) return true;
+    if (!p.opened) return false;
+    return p.lastFailed || !p.persistFailure.empty() || !p.loaded || !p.db.writable();
+}
+
+int PlayerPrefs::failedSaves() { return P().failedSaves; }
+
+void PlayerPrefs::ReportPersistResult(std::string_view failure) {
+    Prefs& p = P();
+    if (!failure.empty() && p.persistFailure.empty()) {
+        ++p.failedSaves;
+        Debug::LogError(Concat("preferences not kept by the platform: ", failure));
+    }
+    p.persistFailure = std::string(failure);
+}
+
+void PlayerPrefs::DisableSaving(std::string_view why) {
+    Close();
+    P().noSaving = std::string(why);
+    if (!why.empty()) Debug::LogError(Concat("preferences: ", why, "; nothing is saved in this run"));
 }
 
 void PlayerPrefs::SetSavedHook(std::function<void()> hook) { P().savedHook = std::move(hook); }
@@ -288,6 +253,7 @@ void PlayerPrefs::SetSavedHook(std::function<void()> hook) { P().savedHook = std
 void PlayerPrefs::SetDataDirectory(std::string directory) {
     Close();
     P().dir = std::move(directory);
+    P().failedSaves = 0;
 }
 
 const std::string& PlayerPrefs::dataDirectory() {
@@ -306,14 +272,18 @@ void PlayerPrefs::AutoSave(float now, float seconds) {
 
 void PlayerPrefs::Close() {
     Prefs& p = P();
-    if (p.opened) Save();
-    CloseDb();
+    if (p.opened) SaveBeforeLeaving();
+    p.db.Close();
     p.opened = false;
+    p.loaded = false;
     p.values.clear();
     p.changed.clear();
     p.deleted.clear();
+    p.merges.clear();
     p.kept.clear();
     p.deleteAll = false;
+    p.lastFailed = false;
+    p.persistFailure.clear();
 }
 
 }  // namespace sk

@@ -1,5 +1,7 @@
 #include "platform/io/ValueJson.h"
 
+#include "platform/io/JsonParse.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -417,12 +419,7 @@ std::optional<Json> LoadJsonFile(const std::string& file, const char* assetType)
         Debug::LogError(Concat(assetType, ": cannot read \"", file, "\""));
         return std::nullopt;
     }
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
-        Debug::LogError(Concat(file, ": not valid JSON"));
-        return std::nullopt;
-    }
-    return j;
+    return ParseJson<Json>(*text, file);
 }
 
 }  // namespace sk

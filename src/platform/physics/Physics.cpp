@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Text.h"
+#include "platform/io/JsonParse.h"
 #include "platform/io/Resources.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -85,8 +86,10 @@ bool Physics::LoadLayerCollisionMatrix(std::string_view json, std::string_view s
         Debug::LogError(Concat(source, ": ", what));
         return false;
     };
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded()) return fail("not valid JSON; layer collisions left as they were");
+    std::string error;
+    std::optional<nlohmann::json> parsed = ParseJson<nlohmann::json>(json, error);
+    if (!parsed) return fail(error + "; layer collisions left as they were");
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) return fail("expected an object with \"ignore\"; layer collisions left as they were");
     uint32_t rows[32] = {};
     for (auto it = doc.begin(); it != doc.end(); ++it)

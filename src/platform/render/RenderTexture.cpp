@@ -7,6 +7,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
+#include "platform/io/JsonParse.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Texture2D.h"
 
@@ -26,8 +27,8 @@ std::shared_ptr<RenderTexture> RenderTexture::LoadFile(const std::string& file) 
         Debug::LogError(Concat("RenderTexture: cannot read \"", file, "\""));
         return nullptr;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    auto j = ParseJson<nlohmann::json>(*text, file).value_or(nlohmann::json());
+    if (!j.is_object()) {
         Debug::LogError(Concat(file, ": a render texture is a JSON object {\"width\": .., \"height\": ..}"));
         return nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
+#include "platform/io/JsonParse.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Texture.h"
 
@@ -27,7 +28,10 @@ void ReadSidecar(const std::string& file, Sprite& sprite) {
     if (!std::filesystem::is_regular_file(side, ec)) return;
     auto text = Resources::ReadFile(side.string());
     try {
-        auto j = nlohmann::json::parse(text.value_or(""));
+        std::string error;
+        auto parsed = ParseJson<nlohmann::json>(text.value_or(""), error);
+        if (!parsed) throw std::runtime_error(error);
+        const auto& j = *parsed;
         if (j.contains("border")) {
             const auto& b = j["border"];
             if (!b.is_array() || b.size() != 4) throw std::runtime_error("\"border\" must be [left, bottom, right, top]");

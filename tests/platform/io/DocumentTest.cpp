@@ -102,6 +102,9 @@ TEST_F(DocumentTest, DesignerErrorsNameTheDocumentObjectAndField) {
     Write("Scenes/Broken.json", "{ not json");
     EXPECT_FALSE(SceneManager::LoadSceneNow("Broken"));
     EXPECT_TRUE(capture.Contains("Scenes/Broken.json: not valid JSON"));
+    Write("Scenes/Deep.json", "{\"objects\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Deep"));
+    EXPECT_TRUE(capture.Contains("Scenes/Deep.json: nested deeper than 128 levels"));
     EXPECT_FALSE(SceneManager::LoadSceneNow("Missing"));
     EXPECT_TRUE(capture.Contains("scene \"Missing\" not found"));
 }

@@ -2,7 +2,9 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
+#include "platform/io/JsonParse.h"
 #include "platform/io/JsonUtility.h"
+#include "platform/io/ValueJson.h"
 
 namespace sk {
 namespace {
@@ -64,6 +66,22 @@ TEST(JsonUtilityTest, WrongTypesAndBadTextAreClearErrors) {
     EXPECT_TRUE(capture.Contains("game_data: not valid JSON"));
     EXPECT_FALSE(JsonUtility::FromJson(R"({"books": [{"values": [1, "x"]}]})", t, "game_data"));
     EXPECT_TRUE(capture.Contains("Tuning.books[0].values[1]: expected an integer"));
+}
+
+// Nesting that would overflow the stack of a reader (or a phone's) is refused before anything is
+// built, with the source and the limit named; nesting the game's files use still reads.
+TEST(JsonUtilityTest, DeepNestingIsAClearErrorNotACrash) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    for (const std::string& text : {nested(100000), "{\"books\": " + nested(129) + "}", "{\"keys\":" + nested(5000) + "}"}) {
+        Debug::Capture capture;
+        Ledger l;
+        EXPECT_FALSE(JsonUtility::FromJson(text, l, "data_center"));
+        EXPECT_TRUE(capture.Contains("data_center: nested deeper than 128 levels")) << text.size();
+    }
+    std::string deepButFine = "{\"books\": [{\"keys\": []}], \"prices\": {}}";
+    Tuning t;
+    EXPECT_TRUE(JsonUtility::FromJson(deepButFine, t, "game_data"));
+    EXPECT_TRUE(ParseJson<Json>(nested(127), "deep").has_value()) << "127 levels below the top still read";
 }
 
 }  // namespace

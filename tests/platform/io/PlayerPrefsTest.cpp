@@ -154,7 +154,8 @@ TEST_F(PlayerPrefsTest, AnUnreadableDatabaseIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
 }
 
-TEST_F(PlayerPrefsTest, AStoreThatCannotBeReadWholeIsKeptAsideUntouched) {
+// A row the store cannot use costs only itself: every other row is the player's progress.
+TEST_F(PlayerPrefsTest, ARowWithoutAKeyCostsOnlyItself) {
     PlayerPrefs::SetInt("Level", 4);
     PlayerPrefs::SetString("data_center", "{\"keys\":[\"Money\"],\"values\":[672]}");
     ASSERT_TRUE(PlayerPrefs::Save());
@@ -164,16 +165,15 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeReadWholeIsKeptAsideUntouched) {
 
     Debug::Capture capture;
     PlayerPrefs::SetDataDirectory(dir_);
-    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1) << "nothing half-read";
-    EXPECT_TRUE(capture.Contains("could not be read"));
-    PlayerPrefs::SetInt("Level", 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("data_center"), "{\"keys\":[\"Money\"],\"values\":[672]}");
+    EXPECT_TRUE(capture.Contains("a row has no key"));
+    EXPECT_FALSE(PlayerPrefs::failing());
+    PlayerPrefs::SetInt("Level", 5);
     EXPECT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Close();
-    std::string aside = db + ".unreadable-1";
-    EXPECT_EQ(Sql(aside, "SELECT value FROM prefs WHERE key = 'Level'"), "4") << "the player's data is kept";
-    EXPECT_EQ(Sql(aside, "SELECT value FROM prefs WHERE key = 'data_center'"),
-              "{\"keys\":[\"Money\"],\"values\":[672]}");
-    EXPECT_EQ(Sql(db, "SELECT value FROM prefs WHERE key = 'Level'"), "2");
+    EXPECT_EQ(Sql(db, "SELECT value FROM prefs WHERE key = 'Level'"), "5");
+    EXPECT_FALSE(std::filesystem::exists(db + ".unreadable-1"));
 }
 
 TEST_F(PlayerPrefsTest, AValueStoredWithAnUnexpectedTypeIsNeverWrittenOver) {

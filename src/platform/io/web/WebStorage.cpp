@@ -2,18 +2,27 @@
 
 #include <emscripten.h>
 
+#include "platform/io/PlayerPrefs.h"
+
+// Called by the page when a copy into the browser's storage ended: 1 = it failed (quota,
+// blocked, private mode), 0 = it landed.
+extern "C" EMSCRIPTEN_KEEPALIVE void sk_storage_written(int failed) {
+    sk::PlayerPrefs::ReportPersistResult(failed ? "the browser did not keep the latest progress" : "");
+}
+
 namespace sk {
 namespace {
 
 // One write at a time: a save during a write asks for one more after it.
 EM_JS(void, sk_storage_mount, (const char* directory), {
     var dir = UTF8ToString(directory);
-    var state = Module.skitterStorage = {ready : false, writing : false, again : false, saved : 0, error : ""};
+    var state = Module.skitterStorage = {ready : false, loadFailed : false, writing : false, again : false, saved : 0, error : ""};
     try { FS.mkdirTree(dir); } catch (e) {}
     FS.mount(IDBFS, {}, dir);
     FS.syncfs(true, function(err) {
         if (err) {
             state.error = String(err);
+            state.loadFailed = true;
             console.error("storage: cannot read the saved progress: " + err);
         }
         state.ready = true;
@@ -32,6 +41,7 @@ EM_JS(void, sk_storage_mount, (const char* directory), {
             } else {
                 state.saved++;
             }
+            _sk_storage_written(err ? 1 : 0);
             if (state.again) {
                 state.again = false;
                 state.flush();
@@ -41,6 +51,7 @@ EM_JS(void, sk_storage_mount, (const char* directory), {
 });
 
 EM_JS(int, sk_storage_ready, (), { return Module.skitterStorage && Module.skitterStorage.ready ? 1 : 0; });
+EM_JS(int, sk_storage_load_failed, (), { return Module.skitterStorage && Module.skitterStorage.loadFailed ? 1 : 0; });
 EM_JS(void, sk_storage_flush, (), {
     if (Module.skitterStorage && Module.skitterStorage.ready) Module.skitterStorage.flush();
 });
@@ -48,7 +59,16 @@ EM_JS(void, sk_storage_flush, (), {
 }  // namespace
 
 void WebStorage::Mount(const std::string& directory) { sk_storage_mount(directory.c_str()); }
-bool WebStorage::ready() { return sk_storage_ready() != 0; }
+
+bool WebStorage::ready() {
+    if (!sk_storage_ready()) return false;
+    // What the browser kept could not be read: a fresh store written now would replace it.
+    static bool checked = false;
+    if (!checked && sk_storage_load_failed()) PlayerPrefs::DisableSaving("the browser's saved progress could not be read");
+    checked = true;
+    return true;
+}
+
 void WebStorage::Flush() { sk_storage_flush(); }
 
 }  // namespace sk
