@@ -20,19 +20,16 @@ add_custom_command(OUTPUT ${web_subsets}
 add_custom_target(skitter_web_fonts DEPENDS ${web_subsets})
 add_dependencies(skitter skitter_web_fonts)
 
-# The sounds, as Ogg Vorbis where that is smaller (scripts/web-sounds), packed in place of assets/Sounds.
-set(web_sound_dir "${CMAKE_CURRENT_BINARY_DIR}/websounds")
-file(GLOB web_sound_sources CONFIGURE_DEPENDS assets/Sounds/*)
-add_custom_command(OUTPUT "${web_sound_dir}/stamp"
-  COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-sounds" "${web_sound_dir}"
-  DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-sounds" ${web_sound_sources} VERBATIM)
-add_custom_target(skitter_web_sounds DEPENDS "${web_sound_dir}/stamp")
-add_dependencies(skitter skitter_web_sounds)
+# The assets as packed: sounds as Ogg Vorbis where smaller, pictures recompressed (scripts/web-assets).
+set(web_asset_dir "${CMAKE_CURRENT_BINARY_DIR}/webassets")
+add_custom_command(OUTPUT "${web_asset_dir}/stamp"
+  COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-assets" "${web_asset_dir}"
+  DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-assets" ${web_assets} VERBATIM)
+add_custom_target(skitter_web_assets DEPENDS "${web_asset_dir}/stamp")
+add_dependencies(skitter skitter_web_assets)
 
 # SHELL: keeps CMake from merging the repeated --preload-file words.
-set(web_pack "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
-  "SHELL:--exclude-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/Sounds/*"
-  "SHELL:--preload-file ${web_sound_dir}/Sounds@/assets/Sounds")
+set(web_pack "SHELL:--preload-file ${web_asset_dir}/assets@/assets")
 foreach(font ${web_fonts})
   get_filename_component(name "${font}" NAME)
   list(APPEND web_pack "SHELL:--preload-file ${web_font_dir}/${name}@${font}")
@@ -50,6 +47,6 @@ set_source_files_properties(src/app/web/AssetLinks.cpp PROPERTIES COMPILE_DEFINI
 target_link_options(skitter PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js -lopenal ${web_pack})
-set_property(TARGET skitter APPEND PROPERTY LINK_DEPENDS ${web_assets} ${web_subsets} "${web_sound_dir}/stamp")
+set_property(TARGET skitter APPEND PROPERTY LINK_DEPENDS ${web_assets} ${web_subsets} "${web_asset_dir}/stamp")
 set(SKITTER_WEB_OUT "${CMAKE_CURRENT_BINARY_DIR}/page" CACHE PATH "where the page and its module go")
 set_target_properties(skitter PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SKITTER_WEB_OUT}")

@@ -3,7 +3,7 @@
 
 namespace sk {
 
-class GameData;
+struct GameData;
 
 // The player's progress: the level, the coins, the reward levels done, the unlocks, the
 // advertisement and shop counters, the chosen weapon and the guide's steps, under their stored

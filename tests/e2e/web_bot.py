@@ -226,7 +226,6 @@ def first_visit(browser, server, url, work):
     browser.call("Network.emulateNetworkConditions", session=True, offline=False, latency=60,
                  downloadThroughput=9e6 / 8, uploadThroughput=9e6 / 8)
     server.sent = 0
-    start = time.time()
     browser.open(url)
     time.sleep(0.3)
     early = browser.eval("(function(){var f=document.getElementById('fill');return {loading:"
@@ -237,7 +236,7 @@ def first_visit(browser, server, url, work):
     assert early and early["loading"] and not early["ran"], "no loading screen 0.3 s in: %s" % early
     assert web_png.loading_bar_shown(shot), "the loading bar is not drawn 0.3 s in (%s)" % shot
     browser.wait(FIRST_FRAME, 60, "no first frame on the phone's link")
-    first_frame = time.time() - start
+    first_frame = int(browser.text("stats").split()[1]) / 1000.0
     browser.wait("(async function(){var r=await navigator.serviceWorker.ready;return !!r.active&&"
                  "!!navigator.serviceWorker.controller})()", 60, "the offline copy was not kept")
     first = server.sent
@@ -273,12 +272,62 @@ def failures(browser, url):
         assert said == "This browser cannot draw the game: WebGL 2 is off or missing", said
     finally:
         browser.call("Page.removeScriptToEvaluateOnNewDocument", session=True, identifier=script)
+    browser.call("Network.enable", session=True)
+    browser.call("Network.setBypassServiceWorker", session=True, bypass=True)
+    browser.call("Network.setBlockedURLs", session=True, urls=["*skitter.data"])
+    try:
+        browser.open(url)
+        browser.wait("document.getElementById('status').textContent==='load failed'", 30, "a missing file went unsaid")
+        said = panel(browser)
+        assert said.startswith("A file of the game did not load: skitter.data"), said
+    finally:
+        browser.call("Network.setBlockedURLs", session=True, urls=[])
+        browser.call("Network.setBypassServiceWorker", session=True, bypass=False)
     browser.open(url + "?levels=abc")
     browser.wait("document.getElementById('status').textContent.indexOf('bad URL')===0", 60,
                  "a bad URL parameter went unsaid")
     said, status = panel(browser), browser.text("status")
     assert said and status.endswith(said) and "levels" in said, "the panel says %r (status %r)" % (said, status)
-    print("web_bot: no WebGL 2 and ?levels=abc each show their sentence (%r)" % said)
+    print("web_bot: no WebGL 2, a file that did not load and ?levels=abc each show their sentence (%r)" % said)
+
+
+BLOCKED = """(function () {
+  var refuse = function () { throw new DOMException("storage is blocked for this site", "SecurityError"); };
+  Object.defineProperty(window, "indexedDB", {get: function () { return {open: refuse}; }});
+})();"""
+
+
+def storage_refused(browser, url, saved):
+    """A full quota: the game plays on, no write hangs, the failures are counted and none is
+    reported as done; when space comes back the next save lands and nothing saved before is
+    lost. Blocked storage: the game plays without saving."""
+    origin = url.rstrip("/")
+    browser.call("Storage.overrideQuotaForOrigin", session=True, origin=origin, quotaSize=1)
+    try:
+        browser.open(url + "?autoplay=1&count=1&seed=2")
+        browser.wait(FINISHED, 300, "the bot did not finish a game with the storage full")
+        assert browser.text("status") == "exit 0", "with the storage full the game ended %r" % browser.text("status")
+        browser.wait(STORED, 40, "a write hangs with the storage full")
+        state = browser.eval("Module.skitterStorage")
+        assert state["failed"] > 0 and state["saved"] == 0, "with the storage full: %s" % state
+    finally:
+        browser.call("Storage.overrideQuotaForOrigin", session=True, origin=origin)
+    print("web_bot: with the storage full the game played on; %d writes failed, none reported as done"
+          % state["failed"])
+    goes_on(browser, url, saved, "once space came back")
+    state = browser.eval("Module.skitterStorage")
+    assert state["saved"] > 0 and state["failed"] == 0, "once space came back: %s" % state
+
+    script = browser.call("Page.addScriptToEvaluateOnNewDocument", session=True, source=BLOCKED)["identifier"]
+    try:
+        browser.open(url + "?autoplay=1&levels=1-1&seed=2")
+        browser.wait(FINISHED, 300, "the bot did not finish level 1 with the storage blocked")
+        state = browser.eval("Module.skitterStorage")
+        assert browser.text("status") == "exit 0" and state["loadFailed"] and state["saved"] == 0, \
+            "with the storage blocked: %s, %s" % (browser.text("status"), state)
+    finally:
+        browser.call("Page.removeScriptToEvaluateOnNewDocument", session=True, identifier=script)
+    print("web_bot: with the storage blocked the game played on without writing")
 
 
 def in_play(browser, url, work):
@@ -337,6 +386,11 @@ def phone(browser, url):
         ratio = browser.eval("canvas.width/canvas.clientWidth")
         assert ratio <= 2.01, "the canvas is drawn at %.2fx" % ratio
         print("web_bot: at 390 x 844, 3x the canvas is drawn at %.2fx (%s)" % (ratio, browser.text("stats")))
+        browser.phone(844, 390, 3)
+        time.sleep(0.5)
+        shown = browser.eval("getComputedStyle(document.getElementById('rotate')).display")
+        assert shown == "flex", "a phone held sideways is not asked to turn (%s)" % shown
+        print("web_bot: a phone held sideways is asked to turn")
     finally:
         browser.phone(405, 720, 1)
 
@@ -420,7 +474,10 @@ def main(argv):
             "the weapon and player parameters did not reach the bot: %s" % lines
         print("web_bot: ?weapon=Kunai&player=human played level 1 with the kunai as the human profile")
 
-        # 8. Fingers, a frozen page and a second tab; then a phone's 3x screen.
+        # 8. Storage that is full, then blocked.
+        storage_refused(browser, url, saved)
+
+        # 9. Fingers, a frozen page and a second tab; then a phone's 3x screen.
         in_play(browser, url, work)
         phone(browser, url)
     finally:

@@ -16,7 +16,7 @@ namespace {
 // One write at a time: a save during a write asks for one more after it.
 EM_JS(void, sk_storage_mount, (const char* directory), {
     var dir = UTF8ToString(directory);
-    var state = Module.skitterStorage = {ready : false, loadFailed : false, writing : false, again : false, saved : 0, error : ""};
+    var state = Module.skitterStorage = {ready : false, loadFailed : false, writing : false, again : false, saved : 0, failed : 0, error : "", settle : null};
     try { FS.mkdirTree(dir); } catch (e) {}
     FS.mount(IDBFS, {}, dir);
     FS.syncfs(true, function(err) {
@@ -25,28 +25,58 @@ EM_JS(void, sk_storage_mount, (const char* directory), {
             state.loadFailed = true;
             console.error("storage: cannot read the saved progress: " + err);
         }
+        watchAborts(IDBFS.dbs[dir]);
         state.ready = true;
     });
+    // A write the browser aborts (a full quota) never calls back through syncfs: its
+    // transactions say so here, and a write that does not answer at all fails after a while.
+    var watchAborts = function(db) {
+        if (!db || db.skitterWatched) return;
+        db.skitterWatched = true;
+        var open = db.transaction;
+        db.transaction = function() {
+            var t = open.apply(db, arguments);
+            t.addEventListener("abort", function() {
+                if (state.settle) state.settle(t.error ? t.error.name : "the write was aborted");
+            });
+            return t;
+        };
+    };
+    var finished = function(err) {
+        state.writing = false;
+        if (err) {
+            state.error = String(err);
+            state.failed++;
+            console.error("storage: progress not written to the browser: " + err);
+        } else {
+            state.saved++;
+        }
+        _sk_storage_written(err ? 1 : 0);
+        if (state.again) {
+            state.again = false;
+            state.flush();
+        }
+    };
     state.flush = function() {
         if (state.writing) {
             state.again = true;
             return;
         }
         state.writing = true;
-        FS.syncfs(false, function(err) {
-            state.writing = false;
-            if (err) {
-                state.error = String(err);
-                console.error("storage: progress not written to the browser: " + err);
-            } else {
-                state.saved++;
-            }
-            _sk_storage_written(err ? 1 : 0);
-            if (state.again) {
-                state.again = false;
-                state.flush();
-            }
-        });
+        var timer = 0;
+        var settle = state.settle = function(err) {
+            if (state.settle !== settle) return;  // this write already ended
+            state.settle = null;
+            clearTimeout(timer);
+            finished(err);
+        };
+        timer = setTimeout(function() { settle("the browser's storage did not answer"); }, 15000);
+        try {
+            FS.syncfs(false, settle);
+        } catch (e) {
+            settle(e);
+        }
+        watchAborts(IDBFS.dbs[dir]);
     };
 });
 
