@@ -306,7 +306,8 @@ def storage_refused(browser, url, saved):
     try:
         browser.open(url + "?autoplay=1&count=1&seed=2")
         browser.wait(FINISHED, 300, "the bot did not finish a game with the storage full")
-        assert browser.text("status") == "exit 0", "with the storage full the game ended %r" % browser.text("status")
+        # The bot's run says so in its exit code (1: progress not kept), but its game went on.
+        assert any(r.get("result") == "won" for r in report(browser)), "with the storage full: %s" % report(browser)
         browser.wait(STORED, 40, "a write hangs with the storage full")
         state = browser.eval("Module.skitterStorage")
         assert state["failed"] > 0 and state["saved"] == 0, "with the storage full: %s" % state
@@ -323,8 +324,9 @@ def storage_refused(browser, url, saved):
         browser.open(url + "?autoplay=1&levels=1-1&seed=2")
         browser.wait(FINISHED, 300, "the bot did not finish level 1 with the storage blocked")
         state = browser.eval("Module.skitterStorage")
-        assert browser.text("status") == "exit 0" and state["loadFailed"] and state["saved"] == 0, \
-            "with the storage blocked: %s, %s" % (browser.text("status"), state)
+        lines = report(browser)
+        assert any(r.get("result") == "won" for r in lines) and state["loadFailed"] and state["saved"] == 0, \
+            "with the storage blocked: %s, %s" % (lines, state)
     finally:
         browser.call("Page.removeScriptToEvaluateOnNewDocument", session=True, identifier=script)
     print("web_bot: with the storage blocked the game played on without writing")
@@ -464,6 +466,7 @@ def main(argv):
             after = os.path.join(work, "after-%s.png" % name.split()[-1])
             browser.screenshot(after)
             assert not web_png.start_shown(after), "%s on START did not begin the level (%s)" % (name, after)
+            assert web_png.progress_bar_shown(after), "no progress bar in the level (%s)" % after
             print("web_bot: %s on START began the level" % name)
 
         # 7. The bot's other options arrive as URL parameters too: a weapon and a player profile.

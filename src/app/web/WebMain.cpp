@@ -61,7 +61,7 @@ EM_JS(void, sk_page_stats, (double firstFrameMs, double fps), {
 
 EM_JS(void, sk_page_status, (const char* text), {
     var s = UTF8ToString(text);
-    console.log("skitter: " + s);
+    out("skitter: " + s);  // the page's print: the console with ?log=info
     var el = document.getElementById("status");
     if (el) el.textContent = s;
 });
