@@ -309,12 +309,13 @@ def storage_refused(browser, url, saved):
         # The bot's run says so in its exit code (1: progress not kept), but its game went on.
         assert any(r.get("result") == "won" for r in report(browser)), "with the storage full: %s" % report(browser)
         browser.wait(STORED, 40, "a write hangs with the storage full")
+        # A copy that does not make the store grow still fits; one that does must fail, and say so.
         state = browser.eval("Module.skitterStorage")
-        assert state["failed"] > 0 and state["saved"] == 0, "with the storage full: %s" % state
+        assert state["failed"] > 0 and "Quota" in state["error"], "with the storage full: %s" % state
     finally:
         browser.call("Storage.overrideQuotaForOrigin", session=True, origin=origin)
-    print("web_bot: with the storage full the game played on; %d writes failed, none reported as done"
-          % state["failed"])
+    print("web_bot: with the storage full the game played on; %d writes failed (%s), none hung"
+          % (state["failed"], state["error"]))
     goes_on(browser, url, saved, "once space came back")
     state = browser.eval("Module.skitterStorage")
     assert state["saved"] > 0 and state["failed"] == 0, "once space came back: %s" % state

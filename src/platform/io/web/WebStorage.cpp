@@ -19,15 +19,6 @@ EM_JS(void, sk_storage_mount, (const char* directory), {
     var state = Module.skitterStorage = {ready : false, loadFailed : false, writing : false, again : false, saved : 0, failed : 0, error : "", settle : null};
     try { FS.mkdirTree(dir); } catch (e) {}
     FS.mount(IDBFS, {}, dir);
-    FS.syncfs(true, function(err) {
-        if (err) {
-            state.error = String(err);
-            state.loadFailed = true;
-            console.error("storage: cannot read the saved progress: " + err);
-        }
-        watchAborts(IDBFS.dbs[dir]);
-        state.ready = true;
-    });
     // A write the browser aborts (a full quota) never calls back through syncfs: its
     // transactions say so here, and a write that does not answer at all fails after a while.
     var watchAborts = function(db) {
@@ -37,7 +28,10 @@ EM_JS(void, sk_storage_mount, (const char* directory), {
         db.transaction = function() {
             var t = open.apply(db, arguments);
             t.addEventListener("abort", function() {
-                if (state.settle) state.settle(t.error ? t.error.name : "the write was aborted");
+                if (!state.settle) return;
+                // syncfs counts the write as in flight until it calls back, which it never will.
+                if (FS.syncFSRequests > 0) FS.syncFSRequests--;
+                state.settle(t.error ? t.error.name : "the write was aborted");
             });
             return t;
         };
@@ -57,6 +51,16 @@ EM_JS(void, sk_storage_mount, (const char* directory), {
             state.flush();
         }
     };
+    // (A store that cannot even be opened calls back at once.)
+    FS.syncfs(true, function(err) {
+        if (err) {
+            state.error = String(err);
+            state.loadFailed = true;
+            console.error("storage: cannot read the saved progress: " + err);
+        }
+        watchAborts(IDBFS.dbs[dir]);
+        state.ready = true;
+    });
     state.flush = function() {
         if (state.writing) {
             state.again = true;

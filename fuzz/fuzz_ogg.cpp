@@ -1,0 +1,4 @@
+// Sounds packed as Ogg Vorbis (the browser's package).
+#include "FuzzMain.h"
+
+SKITTER_FUZZ_TARGET(Ogg)
