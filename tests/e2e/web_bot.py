@@ -361,7 +361,8 @@ def in_play(browser, url, work):
     browser.call("Page.setWebLifecycleState", session=True, state="frozen")
     time.sleep(1.5)
     browser.call("Page.setWebLifecycleState", session=True, state="active")
-    browser.call("Page.bringToFront", session=True)  # headless leaves a page woken this way hidden
+    # Headless leaves a page woken this way hidden; a focused page is shown again, as on a phone.
+    browser.call("Emulation.setFocusEmulationEnabled", session=True, enabled=True)
     browser.wait("Module.skitterLife.paused", 10, "the level runs on after the page was frozen")
     time.sleep(1)
     assert browser.eval("Module.skitterLife.paused"), "the pause did not hold after the page came back"
