@@ -297,7 +297,7 @@ BLOCKED = """(function () {
 })();"""
 
 
-def storage_refused(browser, url, saved):
+def storage_refused(browser, url):
     """A full quota: the game plays on, no write hangs, the failures are counted and none is
     reported as done; when space comes back the next save lands and nothing saved before is
     lost. Blocked storage: the game plays without saving."""
@@ -307,7 +307,9 @@ def storage_refused(browser, url, saved):
         browser.open(url + "?autoplay=1&count=1&seed=2")
         browser.wait(FINISHED, 300, "the bot did not finish a game with the storage full")
         # The bot's run says so in its exit code (1: progress not kept), but its game went on.
-        assert any(r.get("result") == "won" for r in report(browser)), "with the storage full: %s" % report(browser)
+        lines = report(browser)
+        assert any(r.get("result") == "won" for r in lines), "with the storage full: %s" % lines
+        kept = lines[0]["level"]  # what was stored before the storage filled up
         browser.wait(STORED, 40, "a write hangs with the storage full")
         # A copy that does not make the store grow still fits; one that does must fail, and say so.
         state = browser.eval("Module.skitterStorage")
@@ -316,7 +318,7 @@ def storage_refused(browser, url, saved):
         browser.call("Storage.overrideQuotaForOrigin", session=True, origin=origin)
     print("web_bot: with the storage full the game played on; %d writes failed (%s), none hung"
           % (state["failed"], state["error"]))
-    goes_on(browser, url, saved, "once space came back")
+    goes_on(browser, url, kept, "once space came back")
     state = browser.eval("Module.skitterStorage")
     assert state["saved"] > 0 and state["failed"] == 0, "once space came back: %s" % state
 
@@ -480,7 +482,7 @@ def main(argv):
         print("web_bot: ?weapon=Kunai&player=human played level 1 with the kunai as the human profile")
 
         # 8. Storage that is full, then blocked.
-        storage_refused(browser, url, saved)
+        storage_refused(browser, url)
 
         # 9. Fingers, a frozen page and a second tab; then a phone's 3x screen.
         in_play(browser, url, work)
