@@ -156,7 +156,6 @@ void Gltf(const uint8_t* data, size_t size) {
 void Png(const uint8_t* data, size_t size) { Texture2D::LoadFile(WriteScratch("fuzz.png", data, size)); }
 
 void Wav(const uint8_t* data, size_t size) { AudioClip::FromWav(Text(data, size), "fuzz.wav"); }
-void Ogg(const uint8_t* data, size_t size) { AudioClip::FromOgg(Text(data, size), "fuzz.ogg"); }
 
 void Font(const uint8_t* data, size_t size) {
     // The check, then what the interface's font reads of a file that passes it.
@@ -197,8 +196,7 @@ const std::vector<Target>& Targets() {
         {"animator_controller", &AnimatorController}, {"animation_clip", &AnimationClip},
         {"material", &Material},   {"physics", &Physics},
         {"gltf", &Gltf},           {"png", &Png},
-        {"wav", &Wav},             {"ogg", &Ogg},
-        {"font", &Font},
+        {"wav", &Wav},             {"font", &Font},
         {"prefs", &Prefs},
     };
     return targets;

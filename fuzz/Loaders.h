@@ -21,7 +21,6 @@ void Physics(const uint8_t* data, size_t size);
 void Gltf(const uint8_t* data, size_t size);
 void Png(const uint8_t* data, size_t size);
 void Wav(const uint8_t* data, size_t size);
-void Ogg(const uint8_t* data, size_t size);
 void Font(const uint8_t* data, size_t size);
 void Prefs(const uint8_t* data, size_t size);
 

@@ -3,8 +3,8 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
@@ -30,6 +30,9 @@ namespace {
     return true;
 }();
 
+constexpr size_t kOggArena = 1 << 20;                 // bytes: far above what our sounds' setup needs
+constexpr size_t kOggMaxSamples = 48000u * 2u * 600u;  // ten minutes of stereo
+
 uint32_t U32(const std::string& b, size_t at) {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
            uint32_t(uint8_t(b[at + 3])) << 24;
@@ -48,18 +51,33 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, in
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromOgg(const std::string& b, const std::string& label) {
-    int channels = 0, frequency = 0;
-    short* samples = nullptr;
-    int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(b.data()), static_cast<int>(b.size()),
-                                          &channels, &frequency, &samples);
-    if (frames <= 0 || (channels != 1 && channels != 2) || frequency <= 0) {
-        std::free(samples);
+    auto fail = [&]() {
         Debug::LogError(Concat("AudioClip \"", label, "\": not an Ogg Vorbis file we can play (mono or stereo)"));
-        return nullptr;
+        return std::shared_ptr<AudioClip>();
+    };
+    // The decoder's tables live in a fixed arena: a damaged header that claims huge tables
+    // fails here instead of asking the system for gigabytes.
+    std::vector<char> arena(kOggArena);
+    stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
+    int error = 0;
+    stb_vorbis* v = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(b.data()), static_cast<int>(b.size()),
+                                           &error, &alloc);
+    if (!v) return fail();
+    stb_vorbis_info info = stb_vorbis_get_info(v);
+    if ((info.channels != 1 && info.channels != 2) || info.sample_rate == 0 || info.sample_rate > 192000) {
+        stb_vorbis_close(v);
+        return fail();
     }
-    std::vector<int16_t> data(samples, samples + static_cast<size_t>(frames) * static_cast<size_t>(channels));
-    std::free(samples);
-    return Create(label, frequency, channels, std::move(data));
+    std::vector<int16_t> data;
+    short chunk[4096];
+    while (data.size() < kOggMaxSamples) {
+        int frames = stb_vorbis_get_samples_short_interleaved(v, info.channels, chunk, 4096);
+        if (frames <= 0) break;
+        data.insert(data.end(), chunk, chunk + static_cast<size_t>(frames) * static_cast<size_t>(info.channels));
+    }
+    stb_vorbis_close(v);
+    if (data.empty()) return fail();
+    return Create(label, static_cast<int>(info.sample_rate), info.channels, std::move(data));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& b, const std::string& label) {
