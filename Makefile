@@ -41,13 +41,13 @@ WEB_PORT ?= 8080
 
 web:
 	@scripts/bootstrap web
-	@scripts/web-build $(WEB_OUT)
+	@JOBS=$(JOBS) scripts/web-build $(WEB_OUT)
 
 serve-web: web
-	@echo "Skitter in the browser: http://127.0.0.1:$(WEB_PORT)/"
-	@cd $(WEB_OUT) && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+	@scripts/web-serve $(WEB_OUT) $(WEB_PORT)
 
 test-web: web
+	@scripts/web-fonts --check build/web-obj/webfonts/*
 	@python3 tests/e2e/web_bot.py $(WEB_OUT)
 
 # Every fuzz target for FUZZ_SECONDS (clang's libFuzzer with address and undefined-behaviour checks).

@@ -11,6 +11,7 @@ namespace {
 constexpr std::array<std::string_view, 8> kAllowed{"autoplay", "levels", "count",  "seed",
                                                    "weapon",   "player", "scene", "fixed-dt"};
 constexpr std::string_view kFlag = "autoplay";
+constexpr std::string_view kPageOwn = "log";  // how much the page writes to the console: not an option
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -62,6 +63,7 @@ bool PageQuery::Parse(std::string_view search, PageQuery& out, std::string& erro
                            "\" holds a control character (such as %00 or %0A); refused");
             return false;
         }
+        if (name == kPageOwn) continue;
         if (std::find(kAllowed.begin(), kAllowed.end(), name) == kAllowed.end()) {
             out.ignored.push_back(name);
         } else if (name == kFlag) {

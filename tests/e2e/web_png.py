@@ -86,3 +86,29 @@ def check_room_and_hud(path):
         if not test(*colour):
             problems.append("%s at %d,%d is %s" % (what, x, y, colour))
     return problems
+
+
+def loading_bar_shown(path):
+    """The loading screen: the gold title above the bar (its track or its green fill), mid-page."""
+    width, height, rows = read_png(path)
+    x = width // 2
+    column = [rows[y][x] for y in range(height)]
+    track = [y for y, (r, g, b) in enumerate(column)
+             if (abs(r - 44) < 12 and abs(g - 51) < 12 and abs(b - 59) < 12) or (g > r + 60 and g > b + 60)]
+    title = any(r > 200 and 150 < g < 220 and b < 120 for row in rows[:height // 2 + 40] for r, g, b in row[x - 60:x + 60])
+    return len(track) >= 8 and title
+
+
+def progress_bar_shown(path):
+    """A level's progress bar at 405 x 720: a bed at each end and green dots between them."""
+    _, _, rows = read_png(path)
+    beds = [average(rows, x, 113) for x in (72, 330)]
+    if not all(b > 200 and b > r + 60 for r, g, b in beds):
+        return False
+    dots, inside = 0, False
+    for x in range(95, 300):
+        r, g, b = rows[113][x]
+        green = g > 190 and r < 140 and b < 170
+        dots += green and not inside
+        inside = green
+    return dots >= 3

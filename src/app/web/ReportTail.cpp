@@ -10,7 +10,7 @@ namespace {
 
 EM_JS(void, sk_report_line, (const char* line), {
     var text = UTF8ToString(line);
-    console.log(text);
+    out(text);  // the page's print: the console with ?log=info
     var el = document.getElementById("report");
     if (el) el.textContent += text + "\n";
 });

@@ -13,8 +13,11 @@
 #include "app/PageQuery.h"
 #include "app/Runtime.h"
 #include "app/WeaponOption.h"
+#include "app/web/AssetLinks.h"
+#include "app/web/PageLife.h"
 #include "app/web/ReportTail.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/web/WebStorage.h"
 
@@ -38,23 +41,15 @@ EM_JS(char*, sk_query, (), {
 // The first frame's time since the page began loading, and the frame rate over the last seconds.
 EM_JS(void, sk_page_stats, (double firstFrameMs, double fps), {
     var el = document.getElementById("stats");
+    if (Module.skitterFirstFrame) Module.skitterFirstFrame();
     if (el) el.textContent = "first-frame-ms " + firstFrameMs.toFixed(0) + " fps " + fps.toFixed(1);
 });
 
 EM_JS(void, sk_page_status, (const char* text), {
     var s = UTF8ToString(text);
-    console.log("skitter: " + s);
+    out("skitter: " + s);  // the page's print: the console with ?log=info
     var el = document.getElementById("status");
     if (el) el.textContent = s;
-});
-
-// A phone's browser may drop a page it has hidden: save when the page is hidden or left.
-EM_JS(void, sk_save_when_hidden, (), {
-    var save = function() { Module._skitter_save_now(); };
-    document.addEventListener("visibilitychange", function() {
-        if (document.visibilityState === "hidden") save();
-    });
-    addEventListener("pagehide", save);
 });
 
 std::string Query() {
@@ -69,6 +64,7 @@ struct Page {
     std::unique_ptr<AutoplayRun> bot;
     std::unique_ptr<Runtime> game;
     std::unique_ptr<ReportTail> report;
+    PageLife life;
     bool started = false;
     double firstFrame = 0;  // ms since the page began loading
     double windowStart = 0;
@@ -100,7 +96,9 @@ bool StartGame(Page& p) {
             std::fprintf(stderr, "skitter: scene \"%s\" could not be loaded\n", p.options.scene.c_str());
             return false;
         }
+        Engine::AddSystem(&p.life);  // after the input's: it overrules what the window saw
     }
+    Input::SetMultiTouchEnabled(false);  // one finger plays; a second waits until the first lifts
     sk_page_status("running");
     return true;
 }
@@ -170,10 +168,11 @@ int main() {
         return 2;
     }
     p.options.assetsDir = kAssets;
+    MakeAssetLinks(kAssets);
     p.options.dataDir = p.options.autoplay ? kBotData : kData;
     if (p.options.autoplay) p.options.report = kReport;
     WebStorage::Mount(p.options.dataDir);
-    sk_save_when_hidden();
+    PageLife::Watch();
     sk_page_status("loading");
     // 0: the browser's own frame rate (requestAnimationFrame); main returns at once.
     emscripten_set_main_loop(Frame, 0, false);

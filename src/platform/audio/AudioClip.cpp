@@ -1,6 +1,10 @@
 #include "platform/audio/AudioClip.h"
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 #include <cstring>
+#include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Text.h"
@@ -13,16 +17,21 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
     // A missing or broken sound leaves the game silent for that clip, never stopped.
     Resources::MarkOptional(typeid(AudioClip));
-    Resources::RegisterLoader(typeid(AudioClip), {".wav"}, [](const std::string& file, const std::string& path) {
+    // The browser's package holds Ogg Vorbis where that is smaller than the WAV.
+    Resources::RegisterLoader(typeid(AudioClip), {".wav", ".ogg"}, [](const std::string& file, const std::string& path) {
         auto bytes = Resources::ReadFile(file);
         if (!bytes) {
             Debug::LogError(Concat("AudioClip \"", path, "\": cannot read ", file));
             return std::shared_ptr<void>();
         }
-        return std::static_pointer_cast<void>(AudioClip::FromWav(*bytes, path));
+        bool ogg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
+        return std::static_pointer_cast<void>(ogg ? AudioClip::FromOgg(*bytes, path) : AudioClip::FromWav(*bytes, path));
     });
     return true;
 }();
+
+constexpr size_t kOggArena = 1 << 20;                 // bytes: far above what our sounds' setup needs
+constexpr size_t kOggMaxSamples = 48000u * 2u * 600u;  // ten minutes of stereo
 
 uint32_t U32(const std::string& b, size_t at) {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
@@ -39,6 +48,36 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, in
     clip->channels_ = channels;
     clip->data_ = std::move(data);
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromOgg(const std::string& b, const std::string& label) {
+    auto fail = [&]() {
+        Debug::LogError(Concat("AudioClip \"", label, "\": not an Ogg Vorbis file we can play (mono or stereo)"));
+        return std::shared_ptr<AudioClip>();
+    };
+    // The decoder's tables live in a fixed arena: a damaged header that claims huge tables
+    // fails here instead of asking the system for gigabytes.
+    std::vector<char> arena(kOggArena);
+    stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
+    int error = 0;
+    stb_vorbis* v = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(b.data()), static_cast<int>(b.size()),
+                                           &error, &alloc);
+    if (!v) return fail();
+    stb_vorbis_info info = stb_vorbis_get_info(v);
+    if ((info.channels != 1 && info.channels != 2) || info.sample_rate == 0 || info.sample_rate > 192000) {
+        stb_vorbis_close(v);
+        return fail();
+    }
+    std::vector<int16_t> data;
+    short chunk[4096];
+    while (data.size() < kOggMaxSamples) {
+        int frames = stb_vorbis_get_samples_short_interleaved(v, info.channels, chunk, 4096);
+        if (frames <= 0) break;
+        data.insert(data.end(), chunk, chunk + static_cast<size_t>(frames) * static_cast<size_t>(info.channels));
+    }
+    stb_vorbis_close(v);
+    if (data.empty()) return fail();
+    return Create(label, static_cast<int>(info.sample_rate), info.channels, std::move(data));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& b, const std::string& label) {

@@ -6,8 +6,8 @@
 
 namespace sk {
 
-// A sound: 16-bit PCM, mono or stereo, loaded from a WAV file in the resource store
-// (Resources::Load<AudioClip>("Sounds/tap")).
+// A sound: 16-bit PCM, mono or stereo, loaded from a WAV or an Ogg Vorbis file in the resource
+// store (Resources::Load<AudioClip>("Sounds/tap")).
 class AudioClip {
 public:
     std::string name;
@@ -20,6 +20,7 @@ public:
 
     // Null, with one error line naming `label`, when the bytes are not a WAV file we can play.
     static std::shared_ptr<AudioClip> FromWav(const std::string& bytes, const std::string& label);
+    static std::shared_ptr<AudioClip> FromOgg(const std::string& bytes, const std::string& label);
     static std::shared_ptr<AudioClip> Create(std::string name, int frequency, int channels, std::vector<int16_t> data);
 
 private:

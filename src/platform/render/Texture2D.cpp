@@ -19,13 +19,34 @@ void Texture2D::Resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 0);
+    Changed({0, 0, width_, height_});
+}
+
+void Texture2D::Changed(Region region) {
     ++revision_;
+    if (changes_.size() == kKeptChanges) changes_.erase(changes_.begin());
+    changes_.emplace_back(revision_, region);
+}
+
+Texture2D::Region Texture2D::ChangedSince(uint32_t revision) const {
+    if (revision >= revision_) return {};
+    // Kept back to `revision`: the oldest change kept came right after it or earlier.
+    if (changes_.empty() || changes_.front().first > revision + 1) return {0, 0, width_, height_};
+    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+    for (const auto& [after, r] : changes_) {
+        if (after <= revision) continue;
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    }
+    return x1 > x0 && y1 > y0 ? Region{x0, y0, x1 - x0, y1 - y0} : Region{};
 }
 
 void Texture2D::SetPixels(const uint8_t* data) {
     if (!data) return;
     std::memcpy(pixels_.data(), data, pixels_.size());
-    ++revision_;
+    Changed({0, 0, width_, height_});
 }
 
 void Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* data) {
@@ -39,7 +60,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* data) {
         uint8_t* dst = pixels_.data() + (static_cast<size_t>(row) * width_ + x0) * bpp;
         std::memcpy(dst, src, static_cast<size_t>(x1 - x0) * bpp);
     }
-    ++revision_;
+    Changed({x0, y0, x1 - x0, y1 - y0});
 }
 
 void Texture2D::Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -53,7 +74,7 @@ void Texture2D::Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
             pixels_[i + 3] = a;
         }
     }
-    ++revision_;
+    Changed({0, 0, width_, height_});
 }
 
 uint32_t Texture2D::GetPixel(int x, int y) const {

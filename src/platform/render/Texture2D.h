@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -30,6 +31,12 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Grows with every change, so a backend knows when to upload again.
     uint32_t revision() const { return revision_; }
+    // The part changed after `revision` (x, y from the top-left; empty when nothing changed): a
+    // backend uploads only that. The whole image when the changes go back further than kept.
+    struct Region {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Region ChangedSince(uint32_t revision) const;
     // Pixels of one RGBA32 texel (Alpha8: 255, 255, 255, a). Tests and tools.
     uint32_t GetPixel(int x, int y) const;
 
@@ -46,9 +53,13 @@ public:
     static const std::shared_ptr<Texture2D>& white();
 
 private:
+    void Changed(Region region);
+
     TextureFormat format_;
     std::vector<uint8_t> pixels_;
     uint32_t revision_ = 1;
+    static constexpr size_t kKeptChanges = 64;
+    std::vector<std::pair<uint32_t, Region>> changes_;  // (revision after, region), oldest first
 };
 
 }  // namespace sk

@@ -48,6 +48,23 @@ TEST_F(AudioClipTest, ReadsPcmWav) {
     EXPECT_GT(tap->length(), 0);
 }
 
+// The browser's package carries a sound as Ogg Vorbis where that is smaller: the same sound.
+TEST_F(AudioClipTest, ReadsOggVorbis) {
+    auto bytes = Resources::ReadFile(std::string(SKITTER_SOURCE_DIR) + "/tests/fixtures/audio/tap.ogg");
+    ASSERT_TRUE(bytes);
+    auto ogg = AudioClip::FromOgg(*bytes, "tap");
+    auto wav = Resources::Load<AudioClip>("Sounds/tap");
+    ASSERT_TRUE(ogg && wav);
+    EXPECT_EQ(ogg->channels(), wav->channels());
+    EXPECT_EQ(ogg->frequency(), wav->frequency());
+    EXPECT_NEAR(ogg->length(), wav->length(), 0.01f);
+
+    Debug::Capture capture;
+    EXPECT_FALSE(AudioClip::FromOgg("OggS but nothing after", "bad"));
+    EXPECT_FALSE(AudioClip::FromOgg(bytes->substr(0, 200), "cut"));
+    EXPECT_EQ(capture.errors().size(), 2u);
+}
+
 TEST_F(AudioClipTest, RefusesWhatItCannotPlay) {
     struct Case {
         const char* what;

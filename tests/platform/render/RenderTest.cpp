@@ -223,6 +223,29 @@ TEST_F(RenderTest, ResizedWindowDrawsAtItsNewSize) {
     gl->window->SetSize(kW, kH);
 }
 
+// A glyph atlas changes a few glyphs at a time and uploads only that part: the part lands where
+// it was written (rows from the top), and what was uploaded before stays.
+TEST_F(RenderTest, ChangedPartOfATextureReachesTheScreen) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    MainCamera({0, 1, -5}, Vector3::zero)->backgroundColor = Color::blue;
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::Alpha8}) {
+        SCOPED_TRACE(format == TextureFormat::RGBA32 ? "RGBA32" : "Alpha8");
+        auto tex = std::make_shared<Texture2D>(64, 64, format);
+        tex->Fill(255, 255, 255, 255);
+        int id = UiDrawList::AddPainter([tex](UiDrawList& list) {
+            list.AddRect(Rect(0, 0, 128, 128), Rect(0, 0, 1, 1), Color::white, tex);
+        });
+        Frame();
+        std::vector<uint8_t> clear(32 * 32 * tex->bytesPerPixel(), 0);
+        tex->SetPixels(0, 0, 32, 32, clear.data());  // the image's top-left quarter
+        FrameImage img = Frame();
+        UiDrawList::RemovePainter(id);
+        EXPECT_TRUE(Near(img.GetPixel(32, 96), Color::blue)) << "the cleared quarter, top left on screen";
+        for (Vector2 kept : {Vector2(96, 96), Vector2(32, 32), Vector2(96, 32)})
+            EXPECT_TRUE(Near(At(img, kept), Color::white)) << kept.x << ", " << kept.y;
+    }
+}
+
 // Surfaces get programs of only the features they use; every set must build.
 TEST_F(RenderTest, EverySurfaceProgramBuilds) {
     SK_REQUIRE_GL(gl, kW, kH);

@@ -186,8 +186,14 @@ void GlRenderer::Render() {
     stats_.uiQuads = ui_.Draw(uiList_, screenW, screenH);
     stats_.drawCalls += static_cast<int>(uiList_.batches().size());
     GlState::DepthMask(true);
-    // A GL error means a bug here; say it once rather than every frame.
-    if (GLenum e = glGetError(); e != GL_NO_ERROR && !errorReported_) {
+    // A GL error means a bug here; say it once rather than every frame. Asking is a round trip
+    // to the GPU (in a browser, to another process): release builds ask on every 256th frame.
+#ifdef NDEBUG
+    bool ask = !errorReported_ && framesDrawn_ % 256 == 1;
+#else
+    bool ask = !errorReported_;
+#endif
+    if (GLenum e = ask ? glGetError() : GLenum(GL_NO_ERROR); e != GL_NO_ERROR) {
         errorReported_ = true;
         Debug::LogError(Concat("GL renderer: GL error 0x", Hex(e), " in frame ", Str(framesDrawn_)));
     }

@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlTexture.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/render/RenderTexture.h"
@@ -48,14 +49,26 @@ void GlTexture::Upload(const Texture2D& texture) {
     int format = static_cast<int>(texture.format());
     // One-channel images draw as white with that alpha: swizzled where the API has swizzles.
     bool red = alpha && kTextureSwizzle;
-    std::vector<uint8_t> whiteWithAlpha;
+    bool sameShape = width_ == texture.width() && height_ == texture.height() && format_ == format;
+    // A glyph atlas changes a few glyphs at a time: only that part goes to the GPU again.
+    Texture2D::Region part = sameShape ? texture.ChangedSince(revision_) : Texture2D::Region{0, 0, texture.width(), texture.height()};
+    int bpp = texture.bytesPerPixel();
+    std::vector<uint8_t> packed;
     const uint8_t* pixels = texture.pixels().data();
-    if (alpha && !kTextureSwizzle) {
-        whiteWithAlpha.assign(texture.pixels().size() * 4, 255);
-        for (size_t i = 0; i < texture.pixels().size(); ++i) whiteWithAlpha[i * 4 + 3] = texture.pixels()[i];
-        pixels = whiteWithAlpha.data();
+    bool whole = part.x == 0 && part.y == 0 && part.w == texture.width() && part.h == texture.height();
+    if (!whole || (alpha && !kTextureSwizzle)) {
+        int out = alpha && !kTextureSwizzle ? 4 : bpp;
+        packed.assign(static_cast<size_t>(part.w) * part.h * out, 255);
+        for (int row = 0; row < part.h; ++row) {
+            const uint8_t* src = pixels + (static_cast<size_t>(part.y + row) * texture.width() + part.x) * bpp;
+            uint8_t* dst = packed.data() + static_cast<size_t>(row) * part.w * out;
+            if (out == bpp) std::memcpy(dst, src, static_cast<size_t>(part.w) * bpp);
+            else
+                for (int i = 0; i < part.w; ++i) dst[i * 4 + 3] = src[i];
+        }
+        pixels = packed.data();
     }
-    if (width_ != texture.width() || height_ != texture.height() || format_ != format) {
+    if (!sameShape) {
         glTexImage2D(GL_TEXTURE_2D, 0, red ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
                      red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         if (kTextureSwizzle) {
@@ -67,8 +80,10 @@ void GlTexture::Upload(const Texture2D& texture) {
         width_ = texture.width();
         height_ = texture.height();
         format_ = format;
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), red ? GL_RED : GL_RGBA,
+    } else if (part.w > 0 && part.h > 0) {
+        // Texture2D rows run from the top, as GL's sub-image rows do here (the texture is uploaded
+        // the same way whole), so the region's y is GL's y.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.w, part.h, red ? GL_RED : GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels);
     }
     // Images shown smaller than their size (sprites on a small screen, textures far away) need
