@@ -52,13 +52,12 @@ def average(rows, x, y, r=2):
     return tuple(sum(p[k] for p in px) // len(px) for k in range(3))
 
 
-# What the menu of a level shows at 405 x 720, at places that do not move: (what, x, y, test).
+# What the menu of the player's first level shows at 405 x 720, laid out above the banner's band,
+# at places that do not move: (what, x, y, test). The shop and the manual come with later levels.
 KNOWN_PIXELS = [
-    ("HUD: the coin icon, gold", 40, 45, lambda r, g, b: r > 170 and 110 < g < 210 and b < 90),
+    ("HUD: the coin icon, gold", 30, 33, lambda r, g, b: r > 170 and 110 < g < 210 and b < 90),
     ("HUD: the top bar's band, dark", 300, 60, lambda r, g, b: max(r, g, b) < 80),
-    ("HUD: the START button, green", 140, 565, lambda r, g, b: g > r + 60 and g > b + 40),
-    ("HUD: the manual button, purple", 350, 560, lambda r, g, b: b > g + 60 and r > g),
-    ("HUD: the shop button, orange", 62, 555, lambda r, g, b: r > 200 and 100 < g < 200 and b < 90),
+    ("HUD: the START button, green", 140, 508, lambda r, g, b: g > r + 60 and g > b + 40),
     ("HUD: the banner, pale", 200, 700, lambda r, g, b: min(r, g, b) > 150),
     ("room: the floor, brown", 200, 410, lambda r, g, b: r > g > b and 120 < r < 230),
     ("room: the carpet, red", 150, 470, lambda r, g, b: r > 130 and g < 90 and b < 90),
@@ -66,13 +65,13 @@ KNOWN_PIXELS = [
 ]
 
 
-START = (202, 550)  # the middle of the START button
+START = (202, 508)  # the middle of the START button
 
 
 def start_shown(path):
     _, _, rows = read_png(path)
     test = next(t for what, _, _, t in KNOWN_PIXELS if "START" in what)
-    return test(*average(rows, 140, 565))
+    return test(*average(rows, 140, 508))
 
 
 def check_room_and_hud(path):
