@@ -4,8 +4,8 @@
 
 #include "data/Messages.h"
 #include "data/Progress.h"
+#include "hunt/GamePause.h"
 #include "level/GameManager.h"
-#include "level/GamePause.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
