@@ -177,6 +177,7 @@ bool GameManager::SetUpLevel() {
     region = placed->GetComponentInChildren<Region>(true);
     region->gameObject()->SetActive(true);
     path = region->GetFirstSpiderPath();
+    if (player) player->hunt = this;
     return true;
 }
 
