@@ -12,9 +12,7 @@
 #include "data/Progress.h"
 #include "data/Scenes.h"
 #include "data/UnlockManager.h"
-#include "level/DevTools.h"
-#include "level/GM.h"
-#include "level/GamePause.h"
+#include "hunt/GamePause.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -27,6 +25,8 @@
 #include "platform/render/Camera.h"
 #include "player/AudioManager.h"
 #include "player/Player.h"
+#include "ui/DevTools.h"
+#include "ui/GM.h"
 #include "ui/ManualPanel.h"
 #include "ui/FirstRunGuide.h"
 #include "ui/PlayUI.h"
@@ -101,7 +101,8 @@ bool InputPhase(GamePhase gp) { return gp == GamePhase::Start || gp == GamePhase
 void GameManager::Awake() {
     if (!instance) {
         instance = this;
-        current = this;
+        Hunt::current = this;
+        PlayLevel::current = this;
     } else {
         Destroy(gameObject());
     }
@@ -176,6 +177,7 @@ bool GameManager::SetUpLevel() {
     region = placed->GetComponentInChildren<Region>(true);
     region->gameObject()->SetActive(true);
     path = region->GetFirstSpiderPath();
+    if (player) player->hunt = this;
     return true;
 }
 

@@ -12,38 +12,34 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "player/UserInput.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
 struct GameData;
 
 class Camera;
-class PlayUI;
 class ResultUI;
 class SettingsUI;
 class SpiderPath;
 
 // The level controller of the play scene: set-up, phases, start, end and the way onward.
-class GameManager : public Hunt {
+class GameManager : public PlayLevel {
 public:
     static inline Ref<GameManager> instance;
 
     Ref<SettingsUI> settingsUI;
-    Ref<PlayUI> playUI;
     Ref<ResultUI> resultUI;
     Ref<GameObject> flyCoinPrefab;
     std::optional<UserInput> userInput;  // made on the first frame
     Ref<GameObject> gameScene;  // its children are the rooms
     Ref<SpiderPath> path;       // the current wave
-    Ref<GameObject> spider;     // the current target; the scene gives a placeholder
     Ref<GameObject> regionGameObject;
-    Ref<GameObject> dangerouslmage;
     Ref<GameObject> warning;
     Vector2 lastMouseClickPos;
     Vector2 lastMouseMovePos;
     bool isNoClickOnGamePhaseStart = false;
     bool isCanMoveMouse = false;
-    Ref<GameObject> modleCamera;
     Ref<GameObject> wormCamera;
 
     void Awake() override;
@@ -54,23 +50,22 @@ public:
     // The record that the saved level `level` plays: its reward level while that is not done.
     static LevelData LevelToPlay(const GameData& gd, int level);
     void InitUIBox();
-    void GameStartClick();
+    void GameStartClick() override;
     void GameEnd(bool isVictory) override;
     void Victory();
     void Fail();
     void GameOver();
     void AddLevel();
-    void NextLevel();
+    void NextLevel() override;
     // True once NextLevel has run: the level is over and its payout taken.
     bool levelLeft() const override { return levelLeft_; }
-    // This scene plays a reward level (decided at its start; its payout marks it done).
-    bool playsRewardLevel() const { return rewardLevel_; }
+    bool playsRewardLevel() const override { return rewardLevel_; }
     // The step past this level is in the progress record (saved with its payout).
     bool levelFinished() const override { return levelFinished_; }
-    void ReloadLevel();
-    void ShowSettings();
-    void GoToShopScene();
-    void ShowResult();
+    void ReloadLevel() override;
+    void ShowSettings() override;
+    void GoToShopScene() override;
+    void ShowResult() override;
     LevelData CurrentLevelData() const { return curLevelData; }
 
     // search and touch routing
@@ -92,22 +87,17 @@ public:
     void SetSpider(GameObject* spider);
     void CreateSpider();
     void ResetCamera();
-    void OpenModle(std::string modelNmae);
-    // A copy of "ModelPrefab/" + name in the model display's holder, in place of the one shown.
-    static GameObject* PlaceModel(Transform* holder, const std::string& modelName);
-    // Scales a shown model to MODEL_VIEW_SIZE (the holder's units) and centres it on the holder.
-    static void FitModel(GameObject& model, Transform& holder);
-    static constexpr float MODEL_VIEW_SIZE = 0.8f;
+    void OpenModle(std::string modelNmae) override;
     // Kept between the steps of the wave change.
     float waitTime = 0;
     float speed = 0;              // degrees per second
     Quaternion aimQuaternion;
 
     // coins and rewards
-    void AddMoney(int amount);
-    void FlyCoins(int amount, int count, Vector3 startPos);
+    void AddMoney(int amount) override;
+    void FlyCoins(int amount, int count, Vector3 startPos) override;
     Coroutine FLyCoins_(int amount, int count, Vector3 startPos);
-    bool PlayReward(std::string type, int level);
+    bool PlayReward(std::string type, int level) override;
     bool PlayInterstitialAd(std::string type, int level);
     void ShowNoAdTip() override;
 

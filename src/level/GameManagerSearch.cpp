@@ -7,7 +7,6 @@
 #include "ads/SDKManager.h"
 #include "camera/CameraFollow.h"
 #include "creatures/FollowSpider.h"
-#include "creatures/Layer.h"
 #include "creatures/PathNode.h"
 #include "creatures/Region.h"
 #include "creatures/SpiderPath.h"
@@ -22,7 +21,6 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
-#include "platform/io/Resources.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Outline.h"
@@ -235,48 +233,6 @@ void GameManager::ResetCamera() {
     cameraFollow->cameraRoot->SetForward(camera->forward());
     camera->SetLocalRotation(Quaternion::identity);
     cameraFollow->cameraParent->SetLocalRotation(Quaternion::identity);
-}
-
-GameObject* GameManager::PlaceModel(Transform* holder, const std::string& modelName) {
-    // Every earlier model goes, and out of sight at once: destruction waits for the frame's end,
-    // and two models placed in one frame would otherwise both stay.
-    for (int i = 0; i < holder->childCount(); ++i) {
-        GameObject* old = holder->GetChild(i)->gameObject();
-        old->SetActive(false);
-        Destroy(old);
-    }
-    GameObject* prefab = Resources::LoadPrefab("ModelPrefab/" + modelName);
-    if (!prefab) {
-        Debug::LogError(Concat("model display: no template ModelPrefab/", modelName));
-        return nullptr;
-    }
-    GameObject* model = Instantiate(prefab, holder);
-    // The model camera draws this layer only: every part of the model goes on it.
-    for (Transform* t : model->GetComponentsInChildren<Transform>(true)) t->gameObject()->SetLayer(Layer::MODEL);
-    model->SetActive(true);
-    FitModel(*model, *holder);
-    return model;
-}
-
-void GameManager::FitModel(GameObject& model, Transform& holder) {
-    // Creatures, weapons and rooms come in their own sizes: each fills the same share of the view.
-    std::vector<RendererComponent*> parts = model.GetComponentsInChildren<RendererComponent>(true);
-    if (parts.empty()) return;
-    Bounds all = parts.front()->bounds();
-    for (RendererComponent* part : parts) {
-        Bounds b = part->bounds();
-        all.Encapsulate(b.min());
-        all.Encapsulate(b.max());
-    }
-    Vector3 size = all.size();
-    float largest = std::max(size.x, std::max(size.y, size.z));
-    if (largest <= 0) return;
-    float k = MODEL_VIEW_SIZE * holder.lossyScale().x / largest;
-    Transform* t = model.transform();
-    t->SetLocalScale(t->localScale() * k);
-    // Scaling about the holder moved the centre by the same factor; bring it onto the holder.
-    Vector3 centre = holder.position() + (all.center - holder.position()) * k;
-    t->SetPosition(t->position() + (holder.position() - centre));
 }
 
 void GameManager::OpenModle(std::string modelNmae) {

@@ -86,7 +86,7 @@ void Player::InitArms() {
     for (const auto& [id, data] : gd.armsDatasDict)
         if (data->name == use) chosen = ArmsAt(id - 1);
 
-    const LevelData& level = Hunt::current->curLevelData;
+    const LevelData& level = hunt->curLevelData;
     if (G::RewardLevelPending(gd, Progress::Level())) chosen = ArmsAt(level.Arms - 1);
     armsType = static_cast<ArmsType>(level.Arms - 1);
 
@@ -146,7 +146,6 @@ void Player::ControlStart(Vector2 pos) {
 void Player::ControlMove(Vector2 pos) {
     // A jump this large is a new finger, not a drag.
     if (Vector2::Distance(pos, lastMouseClickPos) > 250) lastMouseClickPos = pos;
-    Hunt* hunt = Hunt::current;
     if (moveType == MoveType::Rocker && hunt && hunt->gameType == GameType::Phone && collimator) {
         Vector2 p = CollimatorPos() + (pos - lastMouseClickPos);
         p.x = Mathf::Clamp(p.x, 0.0f, static_cast<float>(Screen::width()));

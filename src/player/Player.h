@@ -14,6 +14,7 @@ namespace sk {
 
 class GameObject;
 class Hand;
+class Hunt;
 class Image;
 
 // The person holding the weapon: picks the weapon for the level and turns gestures into shots.
@@ -28,13 +29,17 @@ public:
     Ref<Image> flamethrowerLight;           // screen tint of the flamethrower
     PlayerState playerState = PlayerState::Idle;
     Vector2 lastMouseClickPos;
+    Ref<Hunt> hunt;  // handed by the level at its set-up; the weapon in use gets it too
     // A weapon record's name that ordinary levels use in place of the saved choice, without
     // storing it (testing and design runs); empty: the saved choice.
     static std::string weaponOverride;
 
     // The weapon in use.
     Arms* arms() const { return arms_.get(); }
-    void SetArms(Arms* arms) { arms_ = arms; }
+    void SetArms(Arms* arms) {
+        arms_ = arms;
+        if (arms) arms->hunt = hunt;
+    }
 
     void Start() override;
     void Update() override;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "creatures/Worm.h"
-#include "level/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
@@ -42,7 +42,7 @@ void PlaceAt(Component* c, Vector2 canvasPoint) {
 
 }  // namespace
 
-AttackWarning::Threat AttackWarning::Nearest(const GameManager& gm) {
+AttackWarning::Threat AttackWarning::Nearest(const PlayLevel& gm) {
     Threat best;
     for (const Ref<GameObject>& creature : gm.spiders) {
         Worm* worm = creature ? creature->GetComponentInChildren<Worm>(true) : nullptr;
@@ -56,7 +56,7 @@ AttackWarning::Threat AttackWarning::Nearest(const GameManager& gm) {
 }
 
 void AttackWarning::LateUpdate() {
-    GameManager* gm = GameManager::instance;
+    PlayLevel* gm = PlayLevel::current;
     bool live = gm && (gm->gp == GamePhase::Start || gm->gp == GamePhase::Play || gm->gp == GamePhase::Check);
     Threat threat = live ? Nearest(*gm) : Threat{};
     // Creatures carry no outline of their own: only the threat's rim shows, and only while warned.
@@ -100,7 +100,7 @@ void AttackWarning::Place(GameObject* creature, float left) {
     } else {
         SetShown(ring.get(), false);
         if (Outline* rim = creature->GetComponent<Outline>()) rim->outlineLayer = 0;
-        GameManager* gm = GameManager::instance;
+        PlayLevel* gm = PlayLevel::current;
         GameObject* arrow = gm ? gm->dangerouslmage.get() : nullptr;
         Vector3 at = arrow && arrow->activeInHierarchy() ? arrow->transform()->position() : s;
         if (!(arrow && arrow->activeInHierarchy()) && s.z <= 0) at = Vector3(Screen::width() - s.x, 0, 0);

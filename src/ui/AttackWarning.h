@@ -8,7 +8,7 @@
 namespace sk {
 
 class Canvas;
-class GameManager;
+class PlayLevel;
 class GameObject;
 class Image;
 class Text;
@@ -36,7 +36,7 @@ public:
         Worm* worm = nullptr;
         float left = 0;
     };
-    static Threat Nearest(const GameManager& gm);
+    static Threat Nearest(const PlayLevel& gm);
     // What is shown: the countdown's text, empty while no warning shows.
     std::string shownText() const;
 

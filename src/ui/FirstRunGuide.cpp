@@ -4,8 +4,7 @@
 
 #include "data/Messages.h"
 #include "data/Progress.h"
-#include "level/GameManager.h"
-#include "level/GamePause.h"
+#include "hunt/GamePause.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/PlayLevel.h"
 #include "ui/PlayUI.h"
 
 namespace sk {
@@ -43,7 +43,7 @@ Vector2 MousePoint() {
 }  // namespace
 
 FirstRunGuide::Step FirstRunGuide::Wanted() const {
-    GameManager* gm = GameManager::instance;
+    PlayLevel* gm = PlayLevel::current;
     if (!gm || GamePause::paused()) return Step::None;
     if (gm->gp == GamePhase::Start && !Done(LOOK_DONE)) return Step::Look;
     if (gm->gp == GamePhase::Play && !Done(THROW_DONE)) return Step::Throw;
@@ -53,7 +53,7 @@ FirstRunGuide::Step FirstRunGuide::Wanted() const {
 void FirstRunGuide::Update() {
     Step wanted = Wanted();
     // The camera's own flight to the creature showed the look around as well as a drag would.
-    GameManager* gm = GameManager::instance;
+    PlayLevel* gm = PlayLevel::current;
     if (shown_ == Step::Look && wanted != Step::Look && gm && gm->gp == GamePhase::Play) Progress::FinishGuideStep(LOOK_DONE);
     Show(wanted);
     clock_ += Time::unscaledDeltaTime();
@@ -100,7 +100,7 @@ void FirstRunGuide::WatchThrow() {
         Show(Step::None);
         return;
     }
-    GameManager* gm = GameManager::instance;
+    PlayLevel* gm = PlayLevel::current;
     Camera* camera = Camera::main();
     if (!gm || !gm->spider || !camera || !hand) return;
     Vector3 s = camera->WorldToScreenPoint(gm->spider->transform()->position());
@@ -116,7 +116,7 @@ float FirstRunGuide::SweepHeight() {
     if (!canvas_) canvas_ = GetComponentInParent<Canvas>();
     const float h = static_cast<float>(Screen::height());
     const float band = BESIDE * 2 * (canvas_ && canvas_->scaleFactor() > 0 ? canvas_->scaleFactor() : 1);
-    GameManager* gm = GameManager::instance;
+    PlayLevel* gm = PlayLevel::current;
     Camera* camera = Camera::main();
     float creature = -1e9f;
     if (gm && camera)

@@ -3,7 +3,6 @@
 #include "data/G.h"
 #include "data/GameData.h"
 #include "data/UnlockManager.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "ui/box/UIBox.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
@@ -37,7 +37,7 @@ void ItemManual::Selected() {
     if (!isUnlock) return;
     if (UIBox* box = GetComponentInParent<UIBox>()) box->CancelAllItem();
     if (bg) bg->sprite = selectedBgSprite;
-    if (GameManager::instance && wormManualData) GameManager::instance->OpenModle(wormManualData->name);
+    if (PlayLevel::current && wormManualData) PlayLevel::current->OpenModle(wormManualData->name);
 }
 
 }  // namespace sk

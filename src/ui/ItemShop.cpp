@@ -6,7 +6,6 @@
 #include "data/GameData.h"
 #include "data/Progress.h"
 #include "data/UnlockManager.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "ui/box/UIBox.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
@@ -84,7 +84,7 @@ void ItemShop::Selected() {
     if (box) box->CancelAllItem();
     if (bg) bg->sprite = selectedBgSprite;
     if (!armsData) return;
-    if (GameManager::instance) GameManager::instance->OpenModle(armsData->name);
+    if (PlayLevel::current) PlayLevel::current->OpenModle(armsData->name);
     Progress::ChooseWeapon(armsData->name);
 }
 
@@ -99,8 +99,8 @@ void ItemShop::ShowPrice(int price) {
 bool ItemShop::Check(const std::string& name) const { return armsData && armsData->name == name; }
 
 void ItemShop::Ad() {
-    if (!unlockData || !GameManager::instance) return;
-    if (!GameManager::instance->PlayReward(SentEvent::SHOP_PANEL, GameManager::instance->curLevel)) return;
+    if (!unlockData || !PlayLevel::current) return;
+    if (!PlayLevel::current->PlayReward(SentEvent::SHOP_PANEL, PlayLevel::current->curLevel)) return;
     Ref<ItemShop> self = this;
     AdsManager::successCallback = [self] {
         if (!self || !self->unlockData) return;

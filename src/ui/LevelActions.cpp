@@ -1,7 +1,7 @@
 #include "ui/LevelActions.h"
 
-#include "level/GameManager.h"
 #include "platform/core/Reflect.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
@@ -15,27 +15,27 @@ SK_COMPONENT(LevelActions, Behaviour) {
 }
 
 void LevelActions::GameStartClick() {
-    if (GameManager::instance) GameManager::instance->GameStartClick();
+    if (PlayLevel::current) PlayLevel::current->GameStartClick();
 }
 
 void LevelActions::NextLevel() {
-    if (GameManager::instance) GameManager::instance->NextLevel();
+    if (PlayLevel::current) PlayLevel::current->NextLevel();
 }
 
 void LevelActions::ReloadLevel() {
-    if (GameManager::instance) GameManager::instance->ReloadLevel();
+    if (PlayLevel::current) PlayLevel::current->ReloadLevel();
 }
 
 void LevelActions::ShowSettings() {
-    if (GameManager::instance) GameManager::instance->ShowSettings();
+    if (PlayLevel::current) PlayLevel::current->ShowSettings();
 }
 
 void LevelActions::ShowResult() {
-    if (GameManager::instance) GameManager::instance->ShowResult();
+    if (PlayLevel::current) PlayLevel::current->ShowResult();
 }
 
 void LevelActions::GoToShopScene() {
-    if (GameManager::instance) GameManager::instance->GoToShopScene();
+    if (PlayLevel::current) PlayLevel::current->GoToShopScene();
 }
 
 }  // namespace sk

@@ -4,7 +4,7 @@
 namespace sk {
 
 // The level controller's interface actions for buttons of interface templates, which cannot
-// name the play scene's controller object: each forwards to GameManager::instance.
+// name the play scene's controller object: each forwards to PlayLevel::current.
 class LevelActions : public Behaviour {
 public:
     void GameStartClick();

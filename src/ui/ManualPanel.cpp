@@ -1,11 +1,11 @@
 #include "ui/ManualPanel.h"
 
-#include "level/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/Camera.h"
 #include "ui/box/BoxMask.h"
 #include "ui/box/UIBox.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
@@ -21,7 +21,7 @@ namespace {
 
 // The camera of the level controller's model view.
 Transform* ModelViewCamera() {
-    GameManager* gm = GameManager::instance.get();
+    PlayLevel* gm = PlayLevel::current.get();
     Camera* camera = gm && gm->modleCamera ? gm->modleCamera->GetComponentInChildren<Camera>(true) : nullptr;
     return camera ? camera->transform() : nullptr;
 }
@@ -51,7 +51,7 @@ void ManualPanel::ShowPanel() {
 void ManualPanel::HidePanel() {
     if (panel) panel->SetActive(false);
     if (returnButton) returnButton->SetActive(false);
-    GameManager* gm = GameManager::instance.get();
+    PlayLevel* gm = PlayLevel::current.get();
     if (gm && gm->modleCamera) gm->modleCamera->SetActive(false);
     PlaceModelViewCamera(WEAPON_VIEW_POSITION, Vector3::zero);
 }

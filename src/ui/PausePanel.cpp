@@ -1,6 +1,6 @@
 #include "ui/PausePanel.h"
 
-#include "level/GamePause.h"
+#include "hunt/GamePause.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"

@@ -4,8 +4,6 @@
 #include "data/GameData.h"
 #include "data/Messages.h"
 #include "data/Progress.h"
-#include "level/GM.h"
-#include "level/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -16,7 +14,9 @@
 #include "platform/ui/Text.h"
 #include "player/AudioManager.h"
 #include "player/RockerPanel.h"
+#include "ui/GM.h"
 #include "ui/ManualPanel.h"
+#include "ui/PlayLevel.h"
 #include "ui/ProgressPanel.h"
 #include "ui/SettlementPanel.h"
 #include "ui/ShopPanel.h"
@@ -101,7 +101,7 @@ void PlayUI::SetStartButton(bool isTure) { SetObjectActive(startButton.get(), is
 
 void PlayUI::GameStartUI() {
     SetStartButton(true);
-    if (GameManager::instance && GameManager::instance->curLevel > 1) {
+    if (PlayLevel::current && PlayLevel::current->curLevel > 1) {
         SetObjectActive(shopButton.get(), true);
         SetObjectActive(manualButton.get(), true);
     }
@@ -146,7 +146,7 @@ void PlayUI::ShowShopAimArms(UnlockData* unlockData) {
 void PlayUI::TestFlyMoney() {
     Tap();
     int amount = Random::Range(50, 200);
-    if (GameManager::instance) GameManager::instance->FlyCoins(amount, amount / 10, transform()->position());
+    if (PlayLevel::current) PlayLevel::current->FlyCoins(amount, amount / 10, transform()->position());
 }
 
 void PlayUI::TestToast() {

@@ -6,7 +6,6 @@
 #include "data/G.h"
 #include "data/GameData.h"
 #include "data/UnlockManager.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
@@ -67,7 +67,7 @@ GameObject* CopyTemplate(GameObject* original) {
 void ProgressPanel::ShowPanel() {
     gameObject()->SetActive(true);
     if (panel) panel->SetActive(true);
-    if (GameManager::instance) InitProgressPanel(GameManager::instance->curLevel);
+    if (PlayLevel::current) InitProgressPanel(PlayLevel::current->curLevel);
 }
 
 void ProgressPanel::HidePanel() {

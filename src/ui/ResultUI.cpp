@@ -1,10 +1,10 @@
 #include "ui/ResultUI.h"
 
-#include "level/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/ui/Button.h"
 #include "player/AudioManager.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
@@ -19,7 +19,7 @@ void ResultUI::ShowResult() { gameObject()->SetActive(true); }
 
 void ResultUI::Retry() {
     if (AudioManager::instance) AudioManager::instance->Tap();
-    if (GameManager::instance) GameManager::instance->ReloadLevel();
+    if (PlayLevel::current) PlayLevel::current->ReloadLevel();
 }
 
 }  // namespace sk

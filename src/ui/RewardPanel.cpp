@@ -6,11 +6,11 @@
 #include "data/G.h"
 #include "data/GameData.h"
 #include "data/Progress.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "player/AudioManager.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
@@ -24,13 +24,13 @@ SK_COMPONENT(RewardPanel, Behaviour) {
 
 void RewardPanel::Start() {
     bool pending = G::RewardLevelPending(*G::dc.gd, Progress::Level());
-    if (!pending || !GameManager::instance) return;
+    if (!pending || !PlayLevel::current) return;
     ShowPanel();
-    const ArmsData* arms = G::dc.gd->armsDatasDict.Find(GameManager::instance->curLevelData.Arms);
+    const ArmsData* arms = G::dc.gd->armsDatasDict.Find(PlayLevel::current->curLevelData.Arms);
     if (arms)
-        GameManager::instance->OpenModle(arms->name);
+        PlayLevel::current->OpenModle(arms->name);
     else
-        Debug::LogError("game_data: the reward level's Arms " + std::to_string(GameManager::instance->curLevelData.Arms) +
+        Debug::LogError("game_data: the reward level's Arms " + std::to_string(PlayLevel::current->curLevelData.Arms) +
                         " names no weapon record");
 }
 
@@ -44,16 +44,16 @@ void RewardPanel::HidePanel() {
 }
 
 void RewardPanel::Ad() {
-    int level = GameManager::instance ? GameManager::instance->curLevel : 0;
+    int level = PlayLevel::current ? PlayLevel::current->curLevel : 0;
     if (!SDKManager::ShowRewardAd(SentEvent::REWARD_LEVEL, level)) return;
     Ref<RewardPanel> self = this;
     AdsManager::successCallback = [self] {
-        if (!self || !GameManager::instance) {
+        if (!self || !PlayLevel::current) {
             Debug::LogWarning("RewardPanel: reward level start dropped, its panel is gone");
             return;
         }
         self->HidePanel();
-        GameManager::instance->GameStartClick();
+        PlayLevel::current->GameStartClick();
     };
 }
 
@@ -66,7 +66,7 @@ namespace sk {
 void RewardPanel::Decline() {
     if (AudioManager::instance) AudioManager::instance->Tap();
     Progress::DeclineRewardLevel(Progress::Level());
-    if (GameManager::instance) GameManager::instance->ReloadLevel();
+    if (PlayLevel::current) PlayLevel::current->ReloadLevel();
 }
 
 }  // namespace sk

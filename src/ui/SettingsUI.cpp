@@ -4,7 +4,7 @@
 #include "data/G.h"
 #include "data/Language.h"
 #include "data/Messages.h"
-#include "level/GamePause.h"
+#include "hunt/GamePause.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/io/PlayerPrefs.h"

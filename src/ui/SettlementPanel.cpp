@@ -5,7 +5,6 @@
 #include "ads/SentEvent.h"
 #include "data/G.h"
 #include "data/GameData.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/AudioManager.h"
+#include "ui/PlayLevel.h"
 #include "ui/PlayUI.h"
 #include "ui/UnlockPanel.h"
 
@@ -66,23 +66,23 @@ void SettlementPanel::HideVictoryPanel() {
 
 void SettlementPanel::AddMoney() {
     // The payout button also leaves the level: a second press before the reload pays nothing.
-    if (GameManager::instance && !GameManager::instance->levelLeft())
-        GameManager::instance->AddMoney(static_cast<int>(money));
+    if (PlayLevel::current && !PlayLevel::current->levelLeft())
+        PlayLevel::current->AddMoney(static_cast<int>(money));
 }
 
 void SettlementPanel::AdButtonMoney() {
-    int level = GameManager::instance ? GameManager::instance->curLevel : 0;
+    int level = PlayLevel::current ? PlayLevel::current->curLevel : 0;
     if (!SDKManager::ShowRewardAd(SentEvent::REWARD_MONEY_X3, level)) return;
     // The action may run after a scene reload: then this panel is gone and nothing is paid twice.
     Ref<SettlementPanel> self = this;
     AdsManager::successCallback = [self] {
-        if (!self || !GameManager::instance) {
+        if (!self || !PlayLevel::current) {
             Debug::LogWarning("SettlementPanel: tripled payout dropped, its panel is gone");
             return;
         }
-        GameManager::instance->AddMoney(3 * static_cast<int>(self->money));
+        PlayLevel::current->AddMoney(3 * static_cast<int>(self->money));
         self->HideVictoryPanel();
-        PlayUI* hud = GameManager::instance->playUI.get();
+        PlayUI* hud = PlayLevel::current->playUI.get();
         if (hud && hud->unlockPanel) hud->unlockPanel->ShowPanel();
     };
 }

@@ -9,7 +9,6 @@
 #include "data/Messages.h"
 #include "data/Progress.h"
 #include "data/UnlockManager.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "player/AudioManager.h"
 #include "ui/ItemShop.h"
+#include "ui/PlayLevel.h"
 #include "ui/ToastManager.h"
 #include "ui/box/BoxMask.h"
 #include "ui/box/UIBox.h"
@@ -114,7 +114,7 @@ void ShopPanel::ShowPrices() {
 
 void ShopPanel::HidePanel() {
     if (panel) panel->SetActive(false);
-    if (GameManager::instance && GameManager::instance->modleCamera) GameManager::instance->modleCamera->SetActive(false);
+    if (PlayLevel::current && PlayLevel::current->modleCamera) PlayLevel::current->modleCamera->SetActive(false);
 }
 
 void ShopPanel::ShowBox(int index) {
@@ -155,7 +155,7 @@ void ShopPanel::UnlockNormalArms() {
         Debug::LogError(Concat("ShopPanel: no shop slot shows the bought weapon of unlock entry ", bought->id));
         UnlockManager::SetUnlockData(bought->id);
     }
-    if (GameManager::instance) GameManager::instance->AddMoney(-cost);
+    if (PlayLevel::current) PlayLevel::current->AddMoney(-cost);
     Progress::CountPurchase();
     cost = Step(G::dc.gd->userControl.shopSpend, Progress::Purchases());
     if (unlockSpendText) unlockSpendText->SetText(std::to_string(cost));
@@ -184,8 +184,8 @@ void ShopPanel::TransferAimArms(UnlockData* unlockData) {
 }
 
 void ShopPanel::Ad() {
-    if (!GameManager::instance) return;
-    if (!GameManager::instance->PlayReward(SentEvent::SHOP_GETMONEY, GameManager::instance->curLevel)) return;
+    if (!PlayLevel::current) return;
+    if (!PlayLevel::current->PlayReward(SentEvent::SHOP_GETMONEY, PlayLevel::current->curLevel)) return;
     Ref<ShopPanel> self = this;
     AdsManager::successCallback = [self] {
         Tap();
@@ -195,7 +195,7 @@ void ShopPanel::Ad() {
 
 void ShopPanel::AdAddMoney() {
     Progress::Batch grant;
-    if (GameManager::instance) GameManager::instance->AddMoney(gain);
+    if (PlayLevel::current) PlayLevel::current->AddMoney(gain);
     Progress::CountShopGain();
     gain = Step(G::dc.gd->userControl.shopGain, Progress::ShopGains());
     if (adGetMoneyText) adGetMoneyText->SetText(std::to_string(gain));

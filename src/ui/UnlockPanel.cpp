@@ -7,7 +7,6 @@
 #include "data/Messages.h"
 #include "data/Progress.h"
 #include "data/UnlockManager.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "ui/PlayLevel.h"
 #include "ui/UIAnimation.h"
 
 namespace sk {
@@ -49,7 +49,7 @@ SK_COMPONENT(UnlockPanel, Behaviour) {
 
 namespace {
 
-int CurLevel() { return GameManager::instance ? GameManager::instance->curLevel : 0; }
+int CurLevel() { return PlayLevel::current ? PlayLevel::current->curLevel : 0; }
 
 void SetShown(Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
@@ -79,7 +79,7 @@ void UnlockPanel::ShowPercent(float fill) {
 
 void UnlockPanel::Start() {
     // An interface template cannot name the scene's model display: take the level controller's.
-    if (!modleCamera && GameManager::instance) modleCamera = GameManager::instance->modleCamera;
+    if (!modleCamera && PlayLevel::current) modleCamera = PlayLevel::current->modleCamera;
     unlockData = UnlockManager::GetUnlockDataFromLevel(CurLevel());
     if (!unlockData) return;
     if (unlockTypeNameText) unlockTypeNameText->SetTextId(TitleOf(unlockData->typeName));
@@ -94,7 +94,7 @@ void UnlockPanel::SetReadyUnlockImage(const std::vector<std::string>& name) {
 }
 
 void UnlockPanel::ShowPanel() {
-    GameManager* gm = GameManager::instance.get();
+    PlayLevel* gm = PlayLevel::current.get();
     if (!gm) return;
     // A reward level shows no progress. The ordinary level played at its number does: skipping
     // it too would lose for good an entry that unlocks at the end of that level.
@@ -129,7 +129,7 @@ Coroutine UnlockPanel::UnlockCoroutine(float from, float to) {
     Unlock();
     UIAnimation* holder = modleCamera ? modleCamera->GetComponentInChildren<UIAnimation>(true) : nullptr;
     if (holder)
-        GameManager::PlaceModel(holder->transform(), UnlockManager::GetReadyUnlockDataName(unlockData->id));
+        PlayLevel::PlaceModel(holder->transform(), UnlockManager::GetReadyUnlockDataName(unlockData->id));
     else
         Debug::LogError("UnlockPanel.modleCamera: no UIAnimation below it to hold the model");
     if (readyUnlockBgImage)
@@ -170,21 +170,21 @@ void UnlockPanel::Unlock() {
 }
 
 void UnlockPanel::Ad() {
-    GameManager* gm = GameManager::instance.get();
+    PlayLevel* gm = PlayLevel::current.get();
     if (!gm || !unlockData) return;
     if (!gm->PlayReward(SentEvent::UNLOCK_PANEL, gm->curLevel)) return;
     int id = unlockData->id;
     int level = gm->curLevel;
     AdsManager::successCallback = [id, level] {
         Progress::WatchUnlockPanelAd(id, level);
-        if (GameManager::instance) GameManager::instance->NextLevel();
+        if (PlayLevel::current) PlayLevel::current->NextLevel();
     };
 }
 
 void UnlockPanel::NextLevel() {
     // Going on before the fill has finished keeps the unlock that the level earned.
     if (unlockDue_) SaveUnlock();
-    if (GameManager::instance) GameManager::instance->NextLevel();
+    if (PlayLevel::current) PlayLevel::current->NextLevel();
 }
 
 }  // namespace sk

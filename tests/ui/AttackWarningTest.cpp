@@ -7,7 +7,7 @@
 #include <string>
 
 #include "creatures/Worm.h"
-#include "level/GamePause.h"
+#include "hunt/GamePause.h"
 #include "level/HuntLevelFixture.h"
 #include "platform/services/Haptics.h"
 

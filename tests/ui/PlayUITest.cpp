@@ -38,6 +38,7 @@ protected:
         holder->SetActive(false);  // the HUD only reads the level number
         gm = holder->AddComponent<GameManager>();
         GameManager::instance = gm;
+        PlayLevel::current = gm;
         ASSERT_NE(Spawn("Prefabs/Canvas"), nullptr);
         hud = GameObject::Find("Canvas")->GetComponent<PlayUI>();
     }

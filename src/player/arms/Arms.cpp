@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/RendererComponent.h"
 #include "platform/services/Haptics.h"
+#include "player/arms/Bullet.h"
 
 
 namespace sk {
@@ -61,12 +62,12 @@ GameObject* Arms::Projectile(Vector3 pos) {
     GameObject* projectile = GetArms(armsModel);
     projectile->transform()->SetPosition(transform()->position());
     projectile->transform()->LookAt(pos);
+    for (Bullet* bullet : projectile->GetComponentsInChildren<Bullet>(true)) bullet->hunt = hunt;
     return projectile;
 }
 
 bool Arms::Shoot(Vector3 pos) {
     if (!Fire(pos)) return false;
-    Hunt* hunt = Hunt::current;
     if (hunt && hunt->cameraFollow) hunt->cameraFollow->CameraRotatioCoroutine(0.26f, 0);
     if (modle) modle->transform()->LookAt(pos);
     return true;

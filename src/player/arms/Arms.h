@@ -11,6 +11,7 @@
 namespace sk {
 
 class AudioManager;
+class Hunt;
 class Material;
 class RendererComponent;
 
@@ -26,6 +27,7 @@ public:
     Ref<GameObject> armsModel;          // projectile template
     Vector3 atkPos;                     // not read by any behaviour
     Ref<GameObject> modle;              // the model held in the hand
+    Ref<Hunt> hunt;                     // handed by the player with the weapon; its shots get it
 
     bool IsCanAtk() const { return isCanAtk; }
     void SetIsCanAtk(bool value) { isCanAtk = value; }

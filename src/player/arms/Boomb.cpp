@@ -92,7 +92,6 @@ void Boomb::DetonateBoomb() {
         }
         StartCoroutine(bomb->BoombBurst());
     }
-    Hunt* hunt = Hunt::current;
     if (hunt && hunt->cameraFollow) hunt->cameraFollow->CameraRotatioCoroutine(0.3f, 0.2f);
     boombState = BoombState::Ready;
     if (animatorBoomb) animatorBoomb->Play("On");

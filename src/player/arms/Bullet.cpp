@@ -65,7 +65,6 @@ void Bullet::Impact(GameObject* struck) {
 void Bullet::KillStruck(Worm* worm) { worm->Death(); }
 
 void Bullet::DisturbNearby(bool fall) {
-    Hunt* hunt = Hunt::current;
     if (!hunt) return;
     float shockRange = hunt->spiderMove ? hunt->spiderMove->shockRange : 0;
     // A copy: a creature may leave the list while we walk it.
@@ -81,7 +80,6 @@ void Bullet::DisturbNearby(bool fall) {
 }
 
 void Bullet::Blast(Vector3 centre, float radius, float shockRange, const std::function<void(float)>& measured) {
-    Hunt* hunt = Hunt::current;
     if (!hunt) return;
     std::vector<Ref<GameObject>>& spiders = hunt->spiders;
     // By index: a creature that dies leaves the list and the next one moves into its place.

@@ -2,11 +2,13 @@
 #include <functional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
 namespace sk {
 
 class GameObject;
+class Hunt;
 class Transform;
 class Worm;
 
@@ -18,6 +20,7 @@ public:
     float distanceWall = 0.5f; // wall creatures closer than this to the impact drop
     bool isMove = true;        // in flight
     float checkRange = 0;      // not read
+    Ref<Hunt> hunt;            // handed by the weapon that fired it
 
     void Update() override;
 

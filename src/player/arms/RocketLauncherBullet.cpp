@@ -18,7 +18,7 @@ SK_COMPONENT(RocketLauncherBullet, Bullet) {
 }
 
 void RocketLauncherBullet::Impact(GameObject* struck) {
-    if (Hunt* hunt = Hunt::current) {
+    if (hunt) {
         float shockRange = hunt->spiderMove ? hunt->spiderMove->shockRange : 0;
         Debug::Log(Concat("数量", static_cast<int>(hunt->spiders.size())));
         Blast(transform()->position(), radius, shockRange, [](float d) { Debug::Log(Concat("距离", d)); });

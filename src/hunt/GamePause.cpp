@@ -1,4 +1,4 @@
-#include "level/GamePause.h"
+#include "hunt/GamePause.h"
 
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Time.h"

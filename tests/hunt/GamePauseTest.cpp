@@ -1,5 +1,5 @@
 // The level's pause: a state of its own that freezes every timer until the player resumes.
-#include "level/GamePause.h"
+#include "hunt/GamePause.h"
 
 #include "level/HuntLevelFixture.h"
 #include "platform/audio/AudioListener.h"

@@ -1,4 +1,4 @@
-#include "level/GM.h"
+#include "ui/GM.h"
 
 #include <algorithm>
 #include <string>
@@ -7,8 +7,6 @@
 #include "data/G.h"
 #include "data/GameData.h"
 #include "data/Progress.h"
-#include "level/DevTools.h"
-#include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Text.h"
@@ -21,6 +19,8 @@
 #include "player/arms/Arms.h"
 #include "player/Hand.h"
 #include "player/Player.h"
+#include "ui/DevTools.h"
+#include "ui/PlayLevel.h"
 
 namespace sk {
 
@@ -51,10 +51,10 @@ SK_COMPONENT(GM, Behaviour) {
 
 namespace {
 
-GameManager* Gm() { return GameManager::instance.get(); }
+PlayLevel* Gm() { return PlayLevel::current.get(); }
 
 CameraFollow* Follow() {
-    GameManager* gm = Gm();
+    PlayLevel* gm = Gm();
     return gm ? gm->cameraFollow.get() : nullptr;
 }
 
@@ -143,7 +143,7 @@ void GM::Update() {
 }
 
 void GM::UpdateCursor() {
-    GameManager* gm = Gm();
+    PlayLevel* gm = Gm();
     bool panelShown = panel && panel->activeSelf();
     bool playing = gm && gm->gp != GamePhase::GameOver && gm->gp != GamePhase::Prepare;
     if (!panelShown && playing) {
@@ -179,11 +179,11 @@ void GM::ReduceLevelButton() { ShowJumpLevel(std::max(LevelInLabel() - 1, 1)); }
 
 void GM::DetermineLevelButton() {
     Progress::JumpToLevel(std::max(LevelInLabel(), 1));
-    if (GameManager* gm = Gm()) gm->ReloadLevel();
+    if (PlayLevel* gm = Gm()) gm->ReloadLevel();
 }
 
 void GM::ChangeArms(int index) {
-    GameManager* gm = Gm();
+    PlayLevel* gm = Gm();
     Player* player = gm ? gm->player.get() : nullptr;
     if (!player) return;
     int i = index - 1;
@@ -208,7 +208,7 @@ void GM::Rocker() { SetMoveType(MoveType::Rocker); }
 void GM::Click() { SetMoveType(MoveType::Click); }
 
 void GM::SetMoveType(MoveType type) {
-    GameManager* gm = Gm();
+    PlayLevel* gm = Gm();
     Player* player = gm ? gm->player.get() : nullptr;
     if (!player) return;
     if (player->collimator) player->collimator->SetActive(type == MoveType::Rocker);

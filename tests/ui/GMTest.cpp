@@ -1,6 +1,6 @@
 // The debug panel: stored camera settings on the first frame, the level and camera controls,
 // the keys.
-#include "level/GM.h"
+#include "ui/GM.h"
 
 #include "camera/CameraFollow.h"
 #include "level/GameManager.h"
