@@ -23,9 +23,9 @@ using sk::StringTable;
 
 namespace {
 
-// Entries that read the same in every language: a number, a weapon's name.
+// Entries that may read the same as in English: a number, a weapon's name, the German "System".
 const std::set<std::string> kSameAsEnglish = {"unlock.progress", "shopscene.darts", "name.Darts", "name.Kunai",
-                                              "name.Revolver"};
+                                              "name.Revolver", "settings.language_system"};
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
