@@ -67,10 +67,13 @@ void Language::Set(const std::string& code) {
     Apply();
 }
 
+bool Language::FollowsSystem() { return !Contains(Shipped(), PlayerPrefs::GetString(G::LANGUAGE, "")); }
+
 void Language::Next() {
     const auto& codes = Shipped();
-    auto at = std::find(codes.begin(), codes.end(), StringTable::language());
-    Set(at == codes.end() || at + 1 == codes.end() ? codes.front() : *(at + 1));
+    if (FollowsSystem()) return Set(codes.front());
+    auto at = std::find(codes.begin(), codes.end(), PlayerPrefs::GetString(G::LANGUAGE, ""));
+    Set(at + 1 == codes.end() ? "" : *(at + 1));
 }
 
 }  // namespace sk

@@ -19,7 +19,10 @@ public:
     static void Apply();
     // Stores `code` (empty: follow the system again) and switches every text to it at once.
     static void Set(const std::string& code);
-    // The settings row: the next shipped language after the current one.
+    // True while no shipped language is stored: the system's languages decide.
+    static bool FollowsSystem();
+    // The settings row: the system's choice, then each shipped language in turn, then the
+    // system's again.
     static void Next();
 };
 

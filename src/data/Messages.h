@@ -30,6 +30,9 @@ public:
     static constexpr const char* HAPTICS_OFF = "settings.vibration_off";
     static constexpr const char* HAPTICS_LOW = "settings.vibration_low";
     static constexpr const char* HAPTICS_FULL = "settings.vibration_full";
+    // The language row: the language's name in itself, or the word for following the system.
+    static constexpr const char* LANGUAGE_NAME = "language.name";
+    static constexpr const char* LANGUAGE_SYSTEM = "settings.language_system";
 
     // Weapon, creature and room names: this prefix and the record's name ("name.DartsEpic"),
     // for every record with a display name in game_data.
@@ -38,7 +41,8 @@ public:
     // Every id above, for the table checker.
     static constexpr const char* ALL[] = {NO_ADS,   NO_MONEY,  NO_ARMS,     TEST_TOAST,  LEVEL,       SPECIAL_LEVEL,
                                           LOOK_TIP, THROW_TIP, ITEM_LEVEL,  NEW_ARM,     NEW_BUG,     NEW_SCENE,
-                                          PROGRESS, HAPTICS_OFF, HAPTICS_LOW, HAPTICS_FULL, SAVE_FAILING};
+                                          PROGRESS, HAPTICS_OFF, HAPTICS_LOW, HAPTICS_FULL, SAVE_FAILING, LANGUAGE_NAME,
+                                          LANGUAGE_SYSTEM};
 };
 
 }  // namespace sk

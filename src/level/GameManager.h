@@ -19,6 +19,7 @@ namespace sk {
 struct GameData;
 
 class Camera;
+class Image;
 class ResultUI;
 class SettingsUI;
 class SpiderPath;
@@ -110,6 +111,9 @@ private:
     bool won_ = false;
     bool levelFinished_ = false;  // the advance past this level is in the progress record
     bool rewardLevel_ = false;
+    // The off-screen indicator's images, found again only after the hierarchy changed.
+    std::vector<Image*> dangerImages_;
+    uint64_t dangerImagesAt_ = UINT64_MAX;
 };
 
 }  // namespace sk

@@ -180,7 +180,10 @@ void GameManager::MouseLook() {
 }
 
 void GameManager::UpdateDangerousImage() {
-    std::vector<Image*> images = dangerouslmage->GetComponentsInChildren<Image>();
+    if (dangerImagesAt_ != Transform::hierarchyChangeCount()) {
+        dangerImages_ = dangerouslmage->GetComponentsInChildren<Image>();
+        dangerImagesAt_ = Transform::hierarchyChangeCount();
+    }
     float alpha = 0;
     Camera* camera = Camera::main();
     if (camera && spider) {
@@ -206,7 +209,7 @@ void GameManager::UpdateDangerousImage() {
             alpha = 1;
         }
     }
-    for (size_t i = 0; i < images.size() && i < 2; ++i) images[i]->color.a = alpha;
+    for (size_t i = 0; i < dangerImages_.size() && i < 2; ++i) dangerImages_[i]->color.a = alpha;
 }
 
 void GameManager::LookFirstSpider() {

@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/PlayLevel.h"
 #include "ui/PlayUI.h"
 
@@ -71,6 +72,7 @@ void FirstRunGuide::Show(Step step) {
         else playUI->HideTip();
     }
     if (hand) hand->SetActive(step != Step::None);
+    PutTipHome();
     shown_ = step;
     clock_ = 0;
     dragged_ = 0;
@@ -89,6 +91,7 @@ void FirstRunGuide::WatchLook() {
         Show(Step::None);
         return;
     }
+    PlaceTip(CreatureInView(), BESIDE);
     // The hand sweeps left and right across the middle of the screen.
     PlaceHand(ToCanvas(Vector2(Screen::width() * 0.5f, SweepHeight())) + Vector2(std::sin(clock_ * 2.4f) * 140.0f, 0));
 }
@@ -105,6 +108,7 @@ void FirstRunGuide::WatchThrow() {
     if (!gm || !gm->spider || !camera || !hand) return;
     Vector3 s = camera->WorldToScreenPoint(gm->spider->transform()->position());
     hand->SetActive(s.z > 0);
+    PlaceTip(s.z > 0 ? std::optional(Vector2(s.x, s.y)) : std::nullopt, BESIDE + HAND_REACH);
     float press = std::fabs(std::sin(clock_ * 4.0f)) * 24.0f;
     // Beside the creature, pointing at it from below right: on it, the hand would hide it.
     PlaceHand(ToCanvas(Vector2(s.x, s.y)) + Vector2(BESIDE, -BESIDE - press));
@@ -113,22 +117,62 @@ void FirstRunGuide::WatchThrow() {
 // The screen height the look hand sweeps at: the middle, or above or below it when a creature
 // in view lies in the middle band.
 float FirstRunGuide::SweepHeight() {
-    if (!canvas_) canvas_ = GetComponentInParent<Canvas>();
     const float h = static_cast<float>(Screen::height());
-    const float band = BESIDE * 2 * (canvas_ && canvas_->scaleFactor() > 0 ? canvas_->scaleFactor() : 1);
+    const float band = BESIDE * 2 * Scale();
+    std::optional<Vector2> inView = CreatureInView();
+    float creature = inView ? inView->y : -1e9f;
+    for (float share : {0.45f, 0.28f, 0.62f})
+        if (std::fabs(h * share - creature) > band) return h * share;
+    return h * 0.45f;
+}
+
+// The screen point of the first live creature, when it is in view.
+std::optional<Vector2> FirstRunGuide::CreatureInView() {
     PlayLevel* gm = PlayLevel::current;
     Camera* camera = Camera::main();
-    float creature = -1e9f;
     if (gm && camera)
         for (const Ref<GameObject>& c : gm->spiders)
             if (c && c->activeInHierarchy()) {
                 Vector3 s = camera->WorldToScreenPoint(c->transform()->position());
-                if (s.z > 0 && s.x >= 0 && s.x <= Screen::width() && s.y >= 0 && s.y <= h) creature = s.y;
+                if (s.z > 0 && s.x >= 0 && s.x <= Screen::width() && s.y >= 0 && s.y <= Screen::height())
+                    return Vector2(s.x, s.y);
                 break;
             }
-    for (float share : {0.45f, 0.28f, 0.62f})
-        if (std::fabs(h * share - creature) > band) return h * share;
-    return h * 0.45f;
+    return std::nullopt;
+}
+
+// Screen pixels per canvas unit.
+float FirstRunGuide::Scale() {
+    if (!canvas_) canvas_ = GetComponentInParent<Canvas>();
+    return canvas_ && canvas_->scaleFactor() > 0 ? canvas_->scaleFactor() : 1;
+}
+
+// The tip's line keeps clear of a creature on screen, from BESIDE above it to `below` under it
+// (where the hand points): at its designed height, else mirrored below the middle, else at the
+// middle.
+void FirstRunGuide::PlaceTip(std::optional<Vector2> creature, float below) {
+    RectTransform* tip = playUI && playUI->tipText ? playUI->tipText->rectTransform() : nullptr;
+    if (!tip) return;
+    if (!tipHome_) tipHome_ = tip->anchoredPosition();
+    Vector2 at = *tipHome_;
+    if (creature) {
+        Vector3 c[4];
+        tip->GetWorldCorners(c);
+        float half = (c[2].y - c[0].y) * 0.5f, middle = (c[0].y + c[2].y) * 0.5f, scale = Scale();
+        for (float y : {tipHome_->y, -tipHome_->y, 0.0f}) {
+            float shown = middle + (y - tip->anchoredPosition().y) * scale;
+            if (shown + half < creature->y - below * scale || shown - half > creature->y + BESIDE * scale) {
+                at.y = y;
+                break;
+            }
+        }
+    }
+    if (tip->anchoredPosition() != at) tip->SetAnchoredPosition(at);
+}
+
+void FirstRunGuide::PutTipHome() {
+    RectTransform* tip = playUI && playUI->tipText ? playUI->tipText->rectTransform() : nullptr;
+    if (tip && tipHome_ && tip->anchoredPosition() != *tipHome_) tip->SetAnchoredPosition(*tipHome_);
 }
 
 // A screen point where the hand's anchor places it; the canvas is looked up once, not every frame.

@@ -37,6 +37,7 @@ SK_COMPONENT(SettingsUI, Behaviour) {
     r.Field("reducedMotionSwitch", &SettingsUI::reducedMotionSwitch);
     r.Field("largeTextSwitch", &SettingsUI::largeTextSwitch);
     r.Field("colorBlindSwitch", &SettingsUI::colorBlindSwitch);
+    r.Field("languageText", &SettingsUI::languageText);
     r.Method("CycleHapticStrength", &SettingsUI::CycleHapticStrength);
     r.Method("ToggleReducedMotion", &SettingsUI::ToggleReducedMotion);
     r.Method("ToggleLargeText", &SettingsUI::ToggleLargeText);
@@ -84,6 +85,7 @@ void SettingsUI::StartComfortSettings() {
     ShowSwitch(reducedMotionSwitch.get(), Accessibility::MotionScale() == 0);
     ShowSwitch(largeTextSwitch.get(), Accessibility::LargeText());
     ShowSwitch(colorBlindSwitch.get(), Accessibility::ColorBlind());
+    ShowLanguage();
 }
 
 void SettingsUI::CycleHapticStrength() {
@@ -114,6 +116,12 @@ void SettingsUI::ToggleColorBlind() {
 void SettingsUI::NextLanguage() {
     if (AudioManager::instance) AudioManager::instance->Tap();
     Language::Next();
+    ShowLanguage();
+}
+
+void SettingsUI::ShowLanguage() {
+    if (!languageText) return;
+    languageText->SetTextId(Language::FollowsSystem() ? Messages::LANGUAGE_SYSTEM : Messages::LANGUAGE_NAME);
 }
 
 void SettingsUI::Changed() {

@@ -29,6 +29,7 @@ public:
     Ref<Switch> reducedMotionSwitch;
     Ref<Switch> largeTextSwitch;
     Ref<Switch> colorBlindSwitch;
+    Ref<Text> languageText;  // the language row's button
 
     void Start() override;
     void OnEnable() override;   // the level waits while the panel is open
@@ -41,12 +42,13 @@ public:
     void ToggleReducedMotion();
     void ToggleLargeText();
     void ToggleColorBlind();
-    void NextLanguage();  // the language row: the next shipped language, stored under "language"
+    void NextLanguage();  // the language row: the next choice, stored under "language"
 
 private:
     void StartComfortSettings();
     void Changed();  // the interface and the engine follow a changed setting
     void ShowAudioIcon();
+    void ShowLanguage();
 };
 
 }  // namespace sk

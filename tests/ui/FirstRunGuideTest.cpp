@@ -94,6 +94,36 @@ TEST_F(FirstRunGuideTest, TheCameraFindingTheCreatureCountsAsTheLook) {
     }
 }
 
+// The throw hint's tip line moves off the creature wherever it stands, and goes home after.
+TEST_F(FirstRunGuideTest, TheThrowTipNeverCoversTheCreature) {
+    UseRegion(FloorRegion(1));
+    GameManager* gm = StartSearch();
+    ASSERT_NE(gm, nullptr);
+    auto* guide = GameObject::Find("Canvas")->GetComponentInChildren<FirstRunGuide>(true);
+    Ref<GameObject> creature = gm->spiders[0];
+    ASSERT_TRUE(DragOnto(gm, creature));
+    Step();
+    ASSERT_EQ(guide->shown(), FirstRunGuide::Step::Throw);
+    RectTransform* tip = gm->playUI->tipText->rectTransform();
+    const Vector2 home = tip->anchoredPosition();
+    Vector3 c[4];
+    tip->GetWorldCorners(c);
+    const float atHome = (c[0].y + c[2].y) * 0.5f;
+    Camera* camera = Camera::main();
+    for (float y : {atHome, Screen::height() * 0.5f, Screen::height() - atHome, Screen::height() * 0.2f}) {
+        SCOPED_TRACE(y);
+        float depth = camera->WorldToScreenPoint(creature->transform()->position()).z;
+        creature->transform()->SetPosition(camera->ScreenToWorldPoint(Vector3(Screen::width() * 0.5f, y, depth)));
+        Step();
+        Vector3 s = camera->WorldToScreenPoint(creature->transform()->position());
+        tip->GetWorldCorners(c);
+        EXPECT_FALSE(s.x > c[0].x && s.x < c[2].x && s.y > c[0].y && s.y < c[2].y)
+            << "the tip covers the creature at " << s.x << ", " << s.y;
+    }
+    ASSERT_TRUE(TapUntilDead(creature));
+    EXPECT_EQ(tip->anchoredPosition(), home);
+}
+
 TEST_F(FirstRunGuideTest, AWonLevelCountsAsTheLook) {
     UseRegion(FloorRegion(1));
     GameManager* gm = StartSearch();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/Accessibility.h"
+#include "data/Language.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SystemLocale.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/Slider.h"
@@ -26,6 +28,12 @@ protected:
         settings->SetActive(true);
         Step();
         return settings->GetComponent<SettingsUI>();
+    }
+    void TearDown() override {
+        SystemLocale::Override(std::vector<std::string>{});
+        PlayerPrefs::DeleteKey("language");
+        Language::Apply();
+        SceneFixture::TearDown();
     }
 };
 
@@ -101,8 +109,10 @@ TEST_F(SettingsScene, ComfortSettingsStoreTheirOwnKeysAndApplyAtOnce) {
 }
 
 // The language row changes every label at once, the open panel's and the HUD's numbered one,
-// without closing anything; five taps come back to where they started.
+// without closing anything; six taps go through every language and back to the system's.
 TEST_F(SettingsScene, TheLanguageRowSwitchesTheOpenInterfaceAtOnce) {
+    SystemLocale::Override(std::vector<std::string>{"de-AT"});
+    Language::Apply();
     SettingsUI* ui = Open();
     Transform* canvas = GameObject::Find("Canvas")->transform();
     auto label = [&](const char* path) { return canvas->Find(path)->gameObject()->GetComponent<Text>(); };
@@ -110,6 +120,11 @@ TEST_F(SettingsScene, TheLanguageRowSwitchesTheOpenInterfaceAtOnce) {
     Text* name = label("SettingsPanel/Box/Language/Button/Label");
     Text* level = label("TopBar/LevelText");
     canvas->gameObject()->GetComponent<PlayUI>()->UpdateUI(3);
+    EXPECT_EQ(title->GetText(), "Einstellungen");
+    EXPECT_EQ(name->GetText(), "System");
+
+    ui->NextLanguage();
+    EXPECT_EQ(PlayerPrefs::GetString("language"), "en");
     EXPECT_EQ(title->GetText(), "Settings");
     EXPECT_EQ(name->GetText(), "English");
     EXPECT_EQ(level->GetText(), "Level 3");
@@ -123,11 +138,23 @@ TEST_F(SettingsScene, TheLanguageRowSwitchesTheOpenInterfaceAtOnce) {
     EXPECT_EQ(level->GetText(), "第3关");
     EXPECT_EQ(title->Layout().glyphs.size(), 2u);  // laid out again in the new text
 
-    for (const char* expected : {"Español", "日本語", "Deutsch", "English"}) {
+    for (const char* expected : {"Español", "日本語", "Deutsch"}) {
         ui->NextLanguage();
         EXPECT_EQ(name->GetText(), expected);
     }
-    EXPECT_EQ(title->GetText(), "Settings");
+    ui->NextLanguage();  // back to following the system, which asks for German
+    EXPECT_EQ(PlayerPrefs::GetString("language", "unset"), "");
+    EXPECT_EQ(name->GetText(), "System");
+    EXPECT_EQ(title->GetText(), "Einstellungen");
+}
+
+// A stored language is named on the row when the panel first opens.
+TEST_F(SettingsScene, TheLanguageRowNamesAStoredLanguage) {
+    PlayerPrefs::SetString("language", "ja");
+    Language::Apply();
+    Open();
+    Transform* row = GameObject::Find("Canvas")->transform()->Find("SettingsPanel/Box/Language/Button/Label");
+    EXPECT_EQ(row->gameObject()->GetComponent<Text>()->GetText(), "日本語");
 }
 
 }  // namespace

@@ -11,13 +11,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "LayoutRules.h"
 #include "app/AppOptions.h"
 #include "app/Runtime.h"
+#include "common/AssetsOption.h"
 #include "data/Accessibility.h"
 #include "data/G.h"
 #include "data/Language.h"
@@ -252,22 +253,9 @@ int Check(const std::string& assets, std::map<LayoutFault::Kind, int>& byKind) {
 }  // namespace sk
 
 int main(int argc, char** argv) {
-    std::string assets;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--assets" && i + 1 < argc) {
-            assets = argv[++i];
-        } else {
-            std::fputs("usage: layoutcheck [--assets DIR]\n", stderr);
-            return 2;
-        }
-    }
-    if (assets.empty()) assets = sk::Runtime::FindAssets(argv[0]);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(assets, ec)) {
-        std::fprintf(stderr, "layoutcheck: no asset folder at %s\n", assets.c_str());
-        return 2;
-    }
+    std::optional<std::string> found = sk::tools::AssetsOption(argc, argv, "layoutcheck");
+    if (!found) return 2;
+    const std::string& assets = *found;
     sk::Debug::SetEcho(false);  // the game's own log lines would bury the faults
     std::map<sk::LayoutFault::Kind, int> byKind;
     int faults = sk::Check(assets, byKind);

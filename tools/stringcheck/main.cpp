@@ -7,13 +7,13 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "app/Runtime.h"
+#include "common/AssetsOption.h"
 #include "data/Language.h"
 #include "data/Messages.h"
 #include "platform/ui/StringTable.h"
@@ -23,9 +23,9 @@ using sk::StringTable;
 
 namespace {
 
-// Entries that read the same in every language: a number, a weapon's name.
+// Entries that may read the same as in English: a number, a weapon's name, the German "System".
 const std::set<std::string> kSameAsEnglish = {"unlock.progress", "shopscene.darts", "name.Darts", "name.Kunai",
-                                              "name.Revolver"};
+                                              "name.Revolver", "settings.language_system"};
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -58,22 +58,9 @@ std::string Names(const std::vector<std::string>& names) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--assets" && i + 1 < argc) {
-            assets = argv[++i];
-        } else {
-            std::fputs("usage: stringcheck [--assets DIR]\n", stderr);
-            return 2;
-        }
-    }
-    if (assets.empty()) assets = sk::Runtime::FindAssets(argv[0]);
-    std::error_code ec;
-    if (!fs::is_directory(fs::path(assets) / "Strings", ec)) {
-        std::fprintf(stderr, "stringcheck: no string tables at %s/Strings\n", assets.c_str());
-        return 2;
-    }
+    std::optional<std::string> found = sk::tools::AssetsOption(argc, argv, "stringcheck", "string tables", "Strings");
+    if (!found) return 2;
+    const std::string& assets = *found;
 
     std::vector<std::string> problems;
     auto problem = [&](std::string line) { problems.push_back(std::move(line)); };

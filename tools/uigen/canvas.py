@@ -107,12 +107,12 @@ def haptic_strength_row(y):
     ])
 
 def language_row(y):
-    # The button names the language in itself; a tap moves to the next one.
+    # The button names the language in itself, or says the system's is followed; a tap moves on.
     return obj("Language", [rt((0.5,0.5), (0,y), (540,64))], [
         obj("Label", [rt((0,0.5), (150,0), (290,60)), text("Language", 32)]),
         obj("Button", [rt((1,0.5), (-100,0), (180,60)), img("button_blue.png"),
             button([(C+"SettingsPanel","SettingsUI","NextLanguage")])], [
-            obj("Label", [full(), text("English", 30)]),
+            obj("Label", [full(), text("System", 30)]),
         ]),
     ])
 
@@ -124,7 +124,7 @@ def settings_panel():
         "sfxSlider":box+"SoundEffects/Slider", "musicSlider":box+"Music/Slider",
         "hapticStrengthText":box+"HapticStrength/Button/Label",
         "reducedMotionSwitch":box+"ReducedMotion/Switch", "largeTextSwitch":box+"LargerText/Switch",
-        "colorBlindSwitch":box+"ColorBlind/Switch"}], [
+        "colorBlindSwitch":box+"ColorBlind/Switch", "languageText":box+"Language/Button/Label"}], [
         obj("Box", [rt((0.5,0.5), (0,0), (700,900)), {"type":"Image","sprite":S+"panel","imageType":"Sliced"}, POP], [
             obj("Title", [rt((0.5,1), (0,-150), (500,80)), text("Settings", 50)]),
             compact_switch_row("Audio", 190, "icon_audio.png", "ToggleAudio"),

@@ -19,6 +19,7 @@
 #include "data/Language.h"
 #include "level/GameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SystemLocale.h"
 #include "platform/core/Transform.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/render/Camera.h"
@@ -150,7 +151,8 @@ bool Take(const Shot& shot, const std::string& outDir, const std::string& assets
     bool ok = false;
     {
         Runtime r(o);
-        PlayerPrefs::SetString(G::LANGUAGE, "en");  // the same pictures on every machine
+        // A new player on an English system, the same on every machine: the row says "System".
+        SystemLocale::Override(std::vector<std::string>{"en"});
         if (shot.prefs) shot.prefs();
         if (r.Start()) {
             Seconds(r, 3);  // the boot scene hands over, the banner loads

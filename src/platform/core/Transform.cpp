@@ -40,7 +40,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     Touch();
-    NoteLayoutChange();
+    NoteHierarchyChange();
     World::RefreshActive(g);
 }
 
@@ -85,7 +85,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    NoteLayoutChange();
+    NoteHierarchyChange();
     auto move = [index](auto& list, auto item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;

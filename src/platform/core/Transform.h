@@ -93,6 +93,13 @@ public:
     // layout while this stands still).
     static uint64_t layoutChangeCount() { return layoutChangeCount_; }
     static void NoteLayoutChange() { ++layoutChangeCount_; }
+    // Bumped on every change of hierarchy, activity or components: what code found under an
+    // object stays true while this stands still.
+    static uint64_t hierarchyChangeCount() { return hierarchyChangeCount_; }
+    static void NoteHierarchyChange() {
+        ++hierarchyChangeCount_;
+        ++layoutChangeCount_;
+    }
     // Set by the interface on the transforms of its rectangles.
     void MarkCarriesRect() { carriesRect_ = true; }
 
@@ -106,6 +113,7 @@ private:
     }
     static inline uint64_t changeCount_ = 0;
     static inline uint64_t layoutChangeCount_ = 0;
+    static inline uint64_t hierarchyChangeCount_ = 0;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

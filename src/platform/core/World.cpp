@@ -107,7 +107,7 @@ void World::Activate(GameObject* root) {
 }
 
 void World::OnComponentAdded(Component* c) {
-    Transform::NoteLayoutChange();
+    Transform::NoteHierarchyChange();
     GameObject* g = c->gameObject_;
     if (g->activeInHierarchy_ && g->scene_->live_) Wake(c);
 }
@@ -133,7 +133,7 @@ void World::Enable(Component* c) {
 }
 
 void World::Enter(GameObject* g) {
-    Transform::NoteLayoutChange();
+    Transform::NoteHierarchyChange();
     g->activeInHierarchy_ = true;
     if (g->scene_->live_) {
         std::vector<Ref<Component>> comps;
@@ -148,7 +148,7 @@ void World::Enter(GameObject* g) {
 }
 
 void World::Exit(GameObject* g) {
-    Transform::NoteLayoutChange();
+    Transform::NoteHierarchyChange();
     g->activeInHierarchy_ = false;
     if (g->scene_->live_) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -241,7 +241,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyNow(GameObject* g) {
-    Transform::NoteLayoutChange();
+    Transform::NoteHierarchyChange();
     if (g->activeInHierarchy_) Exit(g);
     // OnDestroy for the whole subtree, then free it.
     std::vector<GameObject*> subtree;
@@ -298,7 +298,7 @@ void World::Retire(Component* c) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    Transform::NoteLayoutChange();
+    Transform::NoteHierarchyChange();
     GameObject* g = c->gameObject_;
     if (c->enableCalled_) {
         c->enableCalled_ = false;

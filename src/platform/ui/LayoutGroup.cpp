@@ -60,8 +60,9 @@ void LayoutGroup::AppendInputs(std::string& out) const {
     for (Transform* child : transform()->children()) {
         GameObject* g = child->gameObject();
         if (auto* text = g->GetComponent<Text>()) {
-            Append(out, text->text.size());
-            out += text->text;
+            const std::string& shown = text->GetText();  // in the current language
+            Append(out, shown.size());
+            out += shown;
             Append(out, text->displayedFontSize());
             Append(out, text->alignment);
             Append(out, text->horizontalOverflow);

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/StringTable.h"
 #include "platform/ui/Text.h"
 
 namespace sk {
@@ -76,6 +77,25 @@ TEST_F(LayoutSkipTest, DirectTextWriteReachesTheGroup) {
     Step(1);
     EXPECT_FLOAT_EQ(cell->rect().width, label->preferredWidth());
     EXPECT_GT(cell->rect().width, narrow);
+}
+
+// A label that names an id resizes its group's child in the frame the language changes.
+TEST_F(LayoutSkipTest, LanguageSwitchReachesTheGroupAtOnce) {
+    RectTransform* row = MakeRect("Row", MakeCanvas(), {0, 0}, {700, 100});
+    auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    group->childControlWidth = true;
+    group->childForceExpandWidth = false;
+    RectTransform* cell = MakeRect("Cell", row->gameObject(), {}, {50, 30});
+    auto* label = cell->gameObject()->AddComponent<Text>();
+    label->SetTextId("settings.title");  // "Settings", "Einstellungen"
+    Step(2);
+    float english = cell->rect().width;
+    StringTable::Use("de");
+    Step(1);
+    float german = cell->rect().width, wanted = label->preferredWidth();
+    StringTable::Use(StringTable::FALLBACK);
+    EXPECT_FLOAT_EQ(german, wanted);
+    EXPECT_GT(german, english);
 }
 
 }  // namespace
