@@ -99,15 +99,15 @@ def loading_bar_shown(path):
 
 
 def progress_bar_shown(path):
-    """A level's progress bar at 405 x 720: a bed at each end and green dots between them."""
+    """A level's progress bar at 405 x 720, above the banner's band: a bed at each end and the
+    level dots between them (grey ahead, yellow for this level, green behind) on the dark bar."""
     _, _, rows = read_png(path)
-    beds = [average(rows, x, 113) for x in (72, 330)]
+    beds = [average(rows, x, 104) for x in (83, 322)]
     if not all(b > 200 and b > r + 60 for r, g, b in beds):
         return False
     dots, inside = 0, False
-    for x in range(95, 300):
-        r, g, b = rows[113][x]
-        green = g > 190 and r < 140 and b < 170
-        dots += green and not inside
-        inside = green
-    return dots >= 3
+    for x in range(105, 300):
+        dot = max(rows[104][x]) > 85
+        dots += dot and not inside
+        inside = dot
+    return dots >= 5
