@@ -4,6 +4,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -200,6 +201,7 @@ struct Gather {
     std::vector<uint32_t> idx;
     std::vector<SubMesh> subs;
     std::vector<std::shared_ptr<Material>> mats;
+    std::vector<int> matIndex;  // the file's material of each sub-mesh
     std::vector<std::shared_ptr<Material>> materialCache;
     int skipped = 0;
 
@@ -280,6 +282,7 @@ struct Gather {
         sub.indexCount = static_cast<uint32_t>(idx.size()) - sub.indexStart;
         subs.push_back(sub);
         mats.push_back(MaterialAt(p.material));
+        matIndex.push_back(p.material);
     }
 
     // A selected node is drawn in its own frame: its transform is left to the document placing it.
@@ -292,6 +295,71 @@ struct Gather {
         for (int child : node.children) Node(child, world, depth + 1);
     }
 };
+
+int NodeNamed(const tinygltf::Model& model, const std::string& name) {
+    auto it = std::find_if(model.nodes.begin(), model.nodes.end(),
+                           [&](const tinygltf::Node& n) { return n.name == name; });
+    return it == model.nodes.end() ? -1 : static_cast<int>(it - model.nodes.begin());
+}
+
+std::shared_ptr<Mesh> MakeMesh(Gather& g, const std::string& label, const std::string& name) {
+    if (g.skipped) Debug::LogWarning(Concat("Mesh \"", label, "\": ", Str(g.skipped), " primitives are not triangle lists or are unreadable and are left out"));
+    if (g.v.empty()) {
+        Debug::LogError(Concat("Mesh: glTF \"", label, "\" holds no triangles"));
+        return nullptr;
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = name;
+    mesh->Set(std::move(g.v), std::move(g.n), std::move(g.uv), std::move(g.idx), std::move(g.subs));
+    if (g.anyColors) mesh->SetColors(std::move(g.colors));
+    mesh->materials = std::move(g.mats);
+    return mesh;
+}
+
+// A level of detail is drawn with the full part's materials, sub-mesh by sub-mesh: its triangles
+// are regrouped under the part's sub-mesh of the same material (a sub-mesh it drops stays empty).
+bool RegroupAs(Gather& lod, const std::vector<int>& partMaterials) {
+    std::vector<uint32_t> idx;
+    std::vector<SubMesh> subs;
+    std::vector<bool> used(lod.subs.size(), false);
+    for (int material : partMaterials) {
+        SubMesh sub{static_cast<uint32_t>(idx.size()), 0};
+        for (size_t j = 0; j < lod.subs.size(); ++j) {
+            if (used[j] || lod.matIndex[j] != material) continue;
+            used[j] = true;
+            auto first = lod.idx.begin() + lod.subs[j].indexStart;
+            idx.insert(idx.end(), first, first + lod.subs[j].indexCount);
+        }
+        sub.indexCount = static_cast<uint32_t>(idx.size()) - sub.indexStart;
+        subs.push_back(sub);
+    }
+    if (std::find(used.begin(), used.end(), false) != used.end()) return false;
+    lod.idx = std::move(idx);
+    lod.subs = std::move(subs);
+    return true;
+}
+
+// A part's coarser cuts ship beside it as <part>_LOD1 and <part>_LOD2, for a creature that is
+// small on screen; they take over where the round primitives' do.
+void AddLods(Mesh& mesh, const Gather& part, const tinygltf::Model& model, const std::string& label,
+             const std::string& node) {
+    for (size_t level = 0; level < std::size(kLodScreenHeights); ++level) {
+        std::string name = Concat(node, "_LOD", Str(static_cast<int>(level + 1)));
+        int at = NodeNamed(model, name);
+        if (at < 0) return;
+        Gather g{model, part.file};
+        g.Node(at, glm::mat4(1.0f), 0, true);
+        if (!g.v.empty() && !RegroupAs(g, part.matIndex)) {
+            Debug::LogError(Concat("Mesh \"", label, "\": level of detail \"", name,
+                                   "\" uses a material the part does not and is left out"));
+            return;
+        }
+        auto lod = MakeMesh(g, Concat(part.file, "#", name), name);
+        if (!lod) return;
+        lod->materials = mesh.materials;
+        mesh.lods.push_back({std::move(lod), kLodScreenHeights[level]});
+    }
+}
 
 }  // namespace
 
@@ -319,13 +387,12 @@ std::shared_ptr<Mesh> GltfImporter::Load(const std::string& file, const std::str
     }
     Gather g{model, file};
     if (!node.empty()) {
-        auto it = std::find_if(model.nodes.begin(), model.nodes.end(),
-                               [&](const tinygltf::Node& n) { return n.name == node; });
-        if (it == model.nodes.end()) {
+        int at = NodeNamed(model, node);
+        if (at < 0) {
             Debug::LogError(Concat("Mesh: glTF \"", file, "\" has no node \"", node, "\""));
             return nullptr;
         }
-        g.Node(static_cast<int>(it - model.nodes.begin()), glm::mat4(1.0f), 0, true);
+        g.Node(at, glm::mat4(1.0f), 0, true);
     } else {
         int scene = model.defaultScene >= 0 && model.defaultScene < static_cast<int>(model.scenes.size())
                         ? model.defaultScene
@@ -338,16 +405,8 @@ std::shared_ptr<Mesh> GltfImporter::Load(const std::string& file, const std::str
         }
     }
     std::string label = node.empty() ? file : Concat(file, "#", node);
-    if (g.skipped) Debug::LogWarning(Concat("Mesh \"", label, "\": ", Str(g.skipped), " primitives are not triangle lists or are unreadable and are left out"));
-    if (g.v.empty()) {
-        Debug::LogError(Concat("Mesh: glTF \"", label, "\" holds no triangles"));
-        return nullptr;
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = node.empty() ? fs::path(file).stem().string() : node;
-    mesh->Set(std::move(g.v), std::move(g.n), std::move(g.uv), std::move(g.idx), std::move(g.subs));
-    if (g.anyColors) mesh->SetColors(std::move(g.colors));
-    mesh->materials = std::move(g.mats);
+    auto mesh = MakeMesh(g, label, node.empty() ? fs::path(file).stem().string() : node);
+    if (mesh && !node.empty()) AddLods(*mesh, g, model, label, node);
     return mesh;
 }
 

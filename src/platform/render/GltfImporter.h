@@ -12,7 +12,8 @@ class Mesh;
 // right-handed (+x left of a model facing +z); x is mirrored into our left-handed space.
 // Files the model names must lie inside the asset root. COLOR_0 becomes the mesh's vertex colours.
 // A `node` name reads only that node and its children, in the node's own frame: documents place a
-// model's parts one by one ("mesh": "Models/Spider.glb#Head").
+// model's parts one by one ("mesh": "Models/Spider.glb#Head"); its siblings Head_LOD1 and
+// Head_LOD2, where the file has them, become the part's levels of detail.
 class GltfImporter {
 public:
     static std::shared_ptr<Mesh> Load(const std::string& file, const std::string& node = "");

@@ -22,6 +22,9 @@ struct MeshLod {
     float screenHeight = 0;
 };
 
+// Where each level of detail takes over, finer to coarser: the round primitives' and the models'.
+inline constexpr float kLodScreenHeights[] = {0.055f, 0.02f};
+
 enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 
 // A range of the index list drawn with one material (material i draws sub-mesh i).
@@ -59,7 +62,8 @@ public:
     std::vector<std::shared_ptr<Material>> materials;
 
     // Levels of detail, finer to coarser (screenHeight decreasing); each has this mesh's
-    // sub-meshes. The built-in round shapes come with theirs.
+    // sub-meshes (some may be empty). The built-in round shapes come with theirs, model parts
+    // with their <part>_LOD1 / _LOD2 nodes.
     std::vector<MeshLod> lods;
     // What to draw when the mesh covers `screenHeight` of the view: itself or one of its lods.
     const Mesh& ForScreenHeight(float screenHeight) const;

@@ -54,7 +54,7 @@ struct Cut {
     float screenHeight;
 };
 constexpr Cut kFullCut{24, 16, 0};
-constexpr Cut kLodCuts[] = {{12, 8, 0.055f}, {8, 6, 0.02f}};
+constexpr Cut kLodCuts[] = {{12, 8, kLodScreenHeights[0]}, {8, 6, kLodScreenHeights[1]}};
 
 // Seen from outside along -normal with `up`, right = Cross(up, -normal) (left-handed).
 Vector3 RightOf(Vector3 normal, Vector3 up) { return Vector3::Cross(up, -normal); }

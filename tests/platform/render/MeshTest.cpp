@@ -160,6 +160,42 @@ TEST_F(GltfTest, NamedNodeIsReadInItsOwnFrameWithItsVertexColours) {
     EXPECT_TRUE(log.Contains("Models/hand.gltf\" has no node \"Wrist\""));
 }
 
+// A part's <part>_LOD1 sibling becomes its level of detail, its triangles under the part's
+// sub-mesh of the same material; a cut with a material the part lacks is refused by name.
+TEST_F(GltfTest, PartsTakeTheirCoarserSiblingsAsLevelsOfDetail) {
+    std::ofstream(dir_ + "/assets/Models/bug.gltf") << R"({
+  "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0, 1, 2, 3]}],
+  "nodes": [{"name": "Body", "mesh": 0}, {"name": "Body_LOD1", "mesh": 1, "translation": [0, 3, 0]},
+            {"name": "Leg", "mesh": 1}, {"name": "Leg_LOD1", "mesh": 2}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0},
+                             {"attributes": {"POSITION": 0}, "indices": 1, "material": 1}]},
+             {"primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 1}]},
+             {"primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
+  "materials": [{}, {}],
+  "buffers": [{"uri": "tri.bin", "byteLength": 80}],
+  "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 72}, {"buffer": 0, "byteOffset": 72, "byteLength": 6}],
+  "accessors": [
+    {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [1, 1, 0]},
+    {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}]})";
+    auto body = Resources::Load<Mesh>("Models/bug.gltf#Body");
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->lods.size(), 1u);
+    const Mesh& far = *body->lods[0].mesh;
+    EXPECT_EQ(body->lods[0].screenHeight, kLodScreenHeights[0]);
+    EXPECT_EQ(&body->ForScreenHeight(0.01f), &far);
+    EXPECT_EQ(&body->ForScreenHeight(0.5f), body.get());
+    ASSERT_EQ(far.subMeshCount(), 2);
+    EXPECT_EQ(far.subMeshes()[0].indexCount, 0u);
+    EXPECT_EQ(far.subMeshes()[1].indexCount, 3u);
+    EXPECT_EQ(far.materials, body->materials);
+    EXPECT_EQ(far.vertices()[2], Vector3(0, 1, 0));  // in its own frame, like the part
+    Debug::Capture log;
+    auto leg = Resources::Load<Mesh>("Models/bug.gltf#Leg");
+    ASSERT_NE(leg, nullptr);
+    EXPECT_TRUE(leg->lods.empty());
+    EXPECT_TRUE(log.Contains("level of detail \"Leg_LOD1\" uses a material the part does not"));
+}
+
 TEST_F(GltfTest, FilesOutsideTheAssetRootAreRefused) {
     WriteModel("escape", "../../outside.bin");
     Debug::Capture log;

@@ -263,6 +263,7 @@ void GlRenderer::Collect(const GlView& view) {
         float distance = Vector3::Dot(wb.center - view.position, view.forward);
         if (std::isnan(distance)) distance = std::numeric_limits<float>::max();  // std::sort needs an order
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
+            if (mesh->subMeshes()[s].indexCount == 0) continue;  // a level of detail without this part
             const Material* mat = r->MaterialFor(s).get();
             DrawItem item{r, mesh, mat, s, model, distance, 0};
             (mat->blended() ? blended_ : opaque_).push_back(item);

@@ -95,7 +95,7 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
         std::copy_n(model.data(), 16, d.model.begin());
         for (int s = 0; s < mesh.subMeshCount(); ++s) {
             const Material& mat = *r->MaterialFor(s);
-            if (mat.blended()) continue;
+            if (mat.blended() || mesh.subMeshes()[s].indexCount == 0) continue;
             d.subMesh = s;
             d.doubleSided = mat.doubleSided;
             draws_.push_back(d);
