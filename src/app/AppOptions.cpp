@@ -21,7 +21,7 @@ using Apply = std::function<bool(AppOptions&, const std::string& value, std::str
 
 // One option: its name, the word for its value (none for a switch), its help, and what its value
 // does to the options. `botOnly` options are refused without --autoplay: they would be ignored.
-struct OptionSpec {
+struct OptionDef {
     const char* name;
     const char* value;
     const char* help;
@@ -107,8 +107,8 @@ bool Level(AppOptions& o, const std::string& v, std::string& error) {
 }
 
 // The command line, once: the parser, --help and the README's list all come from it.
-const std::vector<OptionSpec>& Options() {
-    static const std::vector<OptionSpec> options{
+const std::vector<OptionDef>& Options() {
+    static const std::vector<OptionDef> options{
         {"--headless", nullptr, "no window, null renderer, silent audio, fixed step", Switch(&AppOptions::headless)},
         {"--scene", "NAME", "the first scene (default Boot): assets/Scenes/NAME.json", Word(&AppOptions::scene)},
         {"--frames", "N", "stop after N frames (default: until the game quits)",
@@ -159,9 +159,9 @@ const std::vector<OptionSpec>& Options() {
     return options;
 }
 
-const OptionSpec* Find(std::string_view name) {
-    for (const OptionSpec& spec : Options())
-        if (name == spec.name) return &spec;
+const OptionDef* Find(std::string_view name) {
+    for (const OptionDef& def : Options())
+        if (name == def.name) return &def;
     return nullptr;
 }
 
@@ -175,8 +175,8 @@ public:
         return out;
     }
     std::string make_option_name(const CLI::Option* opt, bool) const override {
-        const OptionSpec* spec = Find(opt->get_name());
-        return (spec && spec->botOnly ? "  " : "") + opt->get_name(false, true);
+        const OptionDef* def = Find(opt->get_name());
+        return (def && def->botOnly ? "  " : "") + opt->get_name(false, true);
     }
     std::string make_option_opts(const CLI::Option* opt) const override {
         return opt->get_type_name().empty() ? "" : " " + opt->get_type_name();
@@ -188,11 +188,11 @@ void Define(CLI::App& app) {
     app.formatter(std::make_shared<Help>());
     app.allow_extras();
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    for (const OptionSpec& spec : Options()) {
-        if (!spec.value) {
-            app.add_flag(spec.name, spec.help);
+    for (const OptionDef& def : Options()) {
+        if (!def.value) {
+            app.add_flag(def.name, def.help);
         } else {
-            app.add_option(spec.name, spec.help)->type_name(spec.value)->allow_extra_args(false);
+            app.add_option(def.name, def.help)->type_name(def.value)->allow_extra_args(false);
         }
     }
 }
@@ -237,12 +237,12 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         return false;
     }
     std::vector<std::string_view> botOnly;
-    for (const OptionSpec& spec : Options()) {
-        const CLI::Option* opt = app.get_option(spec.name);
+    for (const OptionDef& def : Options()) {
+        const CLI::Option* opt = app.get_option(def.name);
         if (opt->count() == 0) continue;
-        if (spec.botOnly) botOnly.push_back(spec.name);
-        std::string value = spec.value && !opt->results().empty() ? opt->results().back() : std::string();
-        if (!spec.apply(o, value, error)) return false;
+        if (def.botOnly) botOnly.push_back(def.name);
+        std::string value = def.value && !opt->results().empty() ? opt->results().back() : std::string();
+        if (!def.apply(o, value, error)) return false;
     }
     // --open reads --levels too: the saved level its panel is shown at.
     if (!o.autoplay && !o.openPanel.empty()) std::erase(botOnly, std::string_view("--levels"));
