@@ -50,6 +50,14 @@ class Creature:
             self.parts.append(obj)
         self.uses[node] = uses
 
+    def add_legs(self, count, length, thick, height, mat, seg=6, spiky=False):
+        # The lower segment reaches the floor from the knee: the hip lifts the upper one 35 degrees
+        # and the lower one slopes down at 62.
+        up, down = math.radians(35), math.radians(62)
+        lower = (height + length * math.sin(up)) / math.sin(down)
+        self.add("LegUpper", count, lambda bm, lod: leg_upper(length, thick, lod, seg=seg)(bm), [mat])
+        self.add("LegLower", count, lambda bm, lod: leg_lower(lower, thick, lod, spiky=spiky, seg=seg)(bm), [mat])
+
     def add_obj(self, node, uses, objs):
         self.parts += objs
         self.uses[node] = uses
@@ -97,11 +105,7 @@ def spider():
                 A.ellipsoid(bm, (r, r, r), (s * x, y, z), segments=7 if lod == 0 else 4, rings=5 if lod == 0 else 3)
     c.add("Eyes", 1, eyes, [eye], hard_angle=80)
 
-    length, thick, height = 0.08, 0.016, 0.07
-    up, down = math.radians(35), math.radians(62)
-    lower = (height + length * math.sin(up)) / math.sin(down)
-    c.add("LegUpper", 8, lambda bm, lod: leg_upper(length, thick, lod)(bm), [dark])
-    c.add("LegLower", 8, lambda bm, lod: leg_lower(lower, thick, lod)(bm), [dark])
+    c.add_legs(8, 0.08, 0.016, 0.07, dark)
     c.finish()
 
 
@@ -140,11 +144,7 @@ def cockroach():
                A.curve_tube("Antenna_LOD1", [(0, -0.06, 0), (0, 0.0, 0.006), (0, 0.06, -0.01)], 0.0025, [dark], 1)]
     c.add_obj("Antenna", 2, antenna)
 
-    length, thick, height = 0.05, 0.01, 0.04
-    up, down = math.radians(35), math.radians(62)
-    lower = (height + length * math.sin(up)) / math.sin(down)
-    c.add("LegUpper", 6, lambda bm, lod: leg_upper(length, thick, lod)(bm), [dark])
-    c.add("LegLower", 6, lambda bm, lod: leg_lower(lower, thick, lod, spiky=True)(bm), [dark])
+    c.add_legs(6, 0.05, 0.01, 0.04, dark, spiky=True)
     c.finish()
 
 
@@ -196,11 +196,7 @@ def scorpion():
                    5 if lod == 0 else 3)
     c.add("Pincer", 2, pincer, [shell])
 
-    length, thick, height = 0.055, 0.013, 0.045
-    up, down = math.radians(35), math.radians(62)
-    lower = (height + length * math.sin(up)) / math.sin(down)
-    c.add("LegUpper", 8, lambda bm, lod: leg_upper(length, thick, lod, seg=4)(bm), [dark])
-    c.add("LegLower", 8, lambda bm, lod: leg_lower(lower, thick, lod, seg=4)(bm), [dark])
+    c.add_legs(8, 0.055, 0.013, 0.045, dark, seg=4)
     c.finish()
 
 
