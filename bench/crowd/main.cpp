@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "level/GameManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -67,14 +67,6 @@ constexpr int kCrowds[] = {1, 10, 50, 200, 1000};
 constexpr int kPerNode = 10;      // creatures walking one square
 constexpr float kSquare = 0.3f;   // side of a node's square of points, m
 constexpr float kStep = 0.4f;     // between the nodes' centres, m: a crowd of any size is as dense
-
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
-}
 
 // Where the view meets the floor, a little below the middle of the screen.
 Vector3 FloorInView() {
@@ -177,7 +169,7 @@ int RunOne(int n, bool offscreen, int frames, int warm, const std::string& shot)
         const double p99 = sorted[std::min(count - 1, (count * 99 + 99) / 100 - 1)];
         printf("{\"n\": %d, \"mode\": \"%s\", \"mean_ms\": %.3f, \"p99_ms\": %.3f, \"draws\": %ld, \"triangles\": %ld, "
                "\"peak_mb\": %.1f, \"allocs\": %.1f}\n",
-               n, offscreen ? "offscreen" : "headless", mean, p99, draws / frames, triangles / frames, PeakMegabytes(),
+               n, offscreen ? "offscreen" : "headless", mean, p99, draws / frames, triangles / frames, PeakResidentMegabytes(),
                allocations);
         fflush(stdout);
     }

@@ -15,6 +15,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -27,15 +28,6 @@
 namespace {
 
 using namespace sk;
-
-// Peak resident memory of this process, in megabytes.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
-}
 
 Color ColorOf(const nlohmann::json& c) { return Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()); }
 
@@ -117,7 +109,7 @@ int main(int argc, char** argv) {
     printf("RESULT engine=skitter mode=%s shadows=%d frames=%d us_per_frame=%.1f fps=%.2f worst_us=%.0f draws=%d "
            "peak_mb=%.0f gl=\"%s\"\n",
            window->offscreen() ? "offscreen" : "window", shadows ? 1 : 0, frames, us, 1e6 / us, worst,
-           renderer->stats().drawCalls, PeakMegabytes(), window->glVersion().c_str());
+           renderer->stats().drawCalls, PeakResidentMegabytes(), window->glVersion().c_str());
     Engine::Shutdown();
     return 0;
 }

@@ -1,12 +1,11 @@
 #include "app/FrameStats.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
 
 #include "platform/core/Debug.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/Text.h"
 
 namespace sk {
@@ -29,9 +28,7 @@ bool FrameStats::Write(const std::string& path) const {
     // The nearest-rank percentile: the frame that 99 in 100 frames are no slower than.
     double p99 = n ? sorted[std::min(n - 1, (n * 99 + 99) / 100 - 1)] : 0;
     double worst = n ? sorted.back() : 0;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    double peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts kilobytes
+    double peakMb = PeakResidentMegabytes();
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
         Debug::LogError(Concat("--stats: cannot write ", path));
