@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/web/WebStorage.h"
+#include "platform/render/RenderSettings.h"
 
 namespace sk {
 namespace {
@@ -44,6 +45,9 @@ EM_JS(void, sk_page_stats, (double firstFrameMs, double fps), {
     if (Module.skitterFirstFrame) Module.skitterFirstFrame();
     if (el) el.textContent = "first-frame-ms " + firstFrameMs.toFixed(0) + " fps " + fps.toFixed(1);
 });
+
+// The 3D view's share of the canvas's pixels, as the page sets it from the frame times.
+EM_JS(double, sk_view_scale, (), { return Module.skitterViewScale || 1; });
 
 EM_JS(void, sk_page_status, (const char* text), {
     var s = UTF8ToString(text);
@@ -121,6 +125,7 @@ void CountFrame(Page& p) {
 
 void Frame() {
     Page& p = page();
+    RenderSettings::viewScale = static_cast<float>(sk_view_scale());
     if (!p.started) {
         if (!WebStorage::ready()) return;  // the saved progress is still coming in
         if (!StartGame(p)) Stop(1);

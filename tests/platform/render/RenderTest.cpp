@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/UiDrawList.h"
@@ -207,6 +208,32 @@ TEST_F(RenderTest, SmallSceneShowsEachFeatureAtKnownPixels) {
     // The clip rectangle keeps the left half of the cyan rectangle out.
     EXPECT_TRUE(Near(img.GetPixel(275, 60), Color::cyan));
     EXPECT_FALSE(Near(img.GetPixel(225, 60), Color::cyan));
+}
+
+// A coarser 3D view still covers the whole screen, stretched, with each thing where it was, and
+// the interface over it keeps the screen's own pixels (a one-pixel line stays one pixel wide).
+// The last scale is the screen's again: nothing is left over from the smaller views.
+TEST_F(RenderTest, CoarserViewIsStretchedUnderASharpInterface) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    Camera* cam = MainCamera({0, 1, -5}, Vector3::zero);
+    cam->backgroundColor = Color::blue;
+    Shape("Box", PrimitiveType::Cube, Vector3::zero, Vector3::one, Solid(Color::red, false));
+    painters_.push_back(UiDrawList::AddPainter([](UiDrawList& list) {
+        list.AddRect(Rect(40, 300, 1, 200), Color::white);
+    }));
+    for (float scale : {0.5f, 0.75f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        RenderSettings::viewScale = scale;
+        FrameImage img = Frame();
+        RenderSettings::viewScale = 1;
+        ASSERT_EQ(img.width, kW);
+        EXPECT_TRUE(Near(At(img, ScreenOf(cam, Vector3::zero)), Color::red)) << "the box in the middle";
+        EXPECT_TRUE(Near(img.GetPixel(kW - 2, kH - 2), Color::blue)) << "the far corner of the view";
+        EXPECT_TRUE(Near(img.GetPixel(2, 2), Color::blue));
+        EXPECT_TRUE(Near(img.GetPixel(40, 400), Color::white)) << "the interface's line";
+        EXPECT_TRUE(Near(img.GetPixel(41, 400), Color::blue)) << "the line is one pixel wide";
+        EXPECT_TRUE(Near(img.GetPixel(39, 400), Color::blue));
+    }
 }
 
 // A resized window updates Screen, and the next frame and its capture have the new size.

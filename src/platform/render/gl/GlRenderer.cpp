@@ -170,9 +170,9 @@ void GlRenderer::Render() {
         screenCleared = c->clearFlags == CameraClearFlags::SolidColor || c->clearFlags == CameraClearFlags::Skybox;
         break;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    viewTarget_.Begin(screenW, screenH, RenderSettings::viewScale);
     if (!screenCleared) {
-        glViewport(0, 0, screenW, screenH);
+        glViewport(0, 0, viewTarget_.width(), viewTarget_.height());
         GlState::DepthMask(true);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -180,7 +180,7 @@ void GlRenderer::Render() {
 
     for (Camera* c : cameras) DrawCamera(*c);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    viewTarget_.Present();
     glViewport(0, 0, screenW, screenH);
     UiDrawList::Paint(uiList_);
     stats_.uiQuads = ui_.Draw(uiList_, screenW, screenH);
@@ -200,14 +200,14 @@ void GlRenderer::Render() {
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {
-    int w = window_.width(), h = window_.height();
+    int w = viewTarget_.width(), h = viewTarget_.height();
     if (camera.targetTexture) {
         w = camera.targetTexture->width();
         h = camera.targetTexture->height();
         camera.SetAspect(static_cast<float>(w) / static_cast<float>(h));
         GlTexture::BindTarget(*camera.targetTexture);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        viewTarget_.Bind();
     }
     if (w <= 0 || h <= 0) return;
     ++stats_.cameras;

@@ -12,6 +12,7 @@
 #include "platform/render/gl/GlSurfacePrograms.h"
 #include "platform/render/gl/GlUiPass.h"
 #include "platform/render/gl/GlView.h"
+#include "platform/render/gl/GlViewTarget.h"
 
 namespace sk {
 class Camera;
@@ -75,6 +76,7 @@ private:
     GlShadowMap shadowMap_;
     GlParticlePass particles_;
     GlUiPass ui_;
+    GlViewTarget viewTarget_;
     UiDrawList uiList_;
     Lighting lighting_;
     // Kept from frame to frame, so that a frame allocates nothing.

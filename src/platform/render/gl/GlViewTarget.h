@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/render/gl/GlApi.h"
+
+#include <cstdint>
+
+namespace sk::gl {
+
+// Where the screen's cameras draw. At scale 1 that is the screen itself; below it, an offscreen
+// colour and depth target of that share of the screen's pixels, stretched onto the screen before
+// the interface is drawn over it at the screen's own size. Filling pixels is what costs on a
+// phone's screen: the 3D view can go coarser while the text stays sharp.
+class GlViewTarget {
+public:
+    GlViewTarget() = default;
+    GlViewTarget(const GlViewTarget&) = delete;
+    GlViewTarget& operator=(const GlViewTarget&) = delete;
+    ~GlViewTarget();
+
+    // Sizes the target for a frame on a screen of that size, at `scale` of its pixels (clamped
+    // to 0.25..1), and binds it.
+    void Begin(int screenWidth, int screenHeight, float scale);
+    // Binds it again (after a camera drew into a texture).
+    void Bind() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Stretches the view onto the screen and binds the screen (nothing to stretch at scale 1).
+    void Present() const;
+
+private:
+    void Release();
+
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+    uint32_t generation_ = 0;
+    int width_ = 0, height_ = 0;
+    int screenWidth_ = 0, screenHeight_ = 0;
+    bool offscreen_ = false;
+};
+
+}  // namespace sk::gl
