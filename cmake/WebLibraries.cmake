@@ -19,14 +19,16 @@ skitter_web_library(SDL2::SDL2 LIBS libSDL2.a INCLUDES "${inc}/SDL2")
 skitter_web_library(PkgConfig::BULLET LIBS libbullet.a INCLUDES "${inc}/bullet")
 skitter_web_library(SQLite::SQLite3 LIBS libsqlite3.a INCLUDES "${inc}")
 skitter_web_library(PkgConfig::STB LIBS libstb.a INCLUDES "${inc}/stb")
-skitter_web_library(TinyGLTF::TinyGLTF LIBS libtinygltf.a INCLUDES "${inc}")
+skitter_web_library(TinyGLTF::TinyGLTF LIBS libtinygltf-wasm-eh.a INCLUDES "${inc}")
 skitter_web_library(nlohmann_json::nlohmann_json INCLUDES "${inc}")
 skitter_web_library(glm::glm INCLUDES "${inc}")
 skitter_web_library(CLI11::CLI11 INCLUDES "${inc}")
 skitter_web_library(OpenAL::OpenAL)
 skitter_web_library(PkgConfig::EPOXY)  # WebGL 2 needs no loader
 add_library(pthread INTERFACE)         # no threads in the browser build
-# The game reports designer errors by catching the JSON library's exceptions.
+# The game reports designer errors by catching the JSON library's exceptions: WebAssembly's own
+# exceptions, smaller and faster than emscripten's JavaScript ones (every call that may throw
+# went out through JavaScript and back).
 # libc++ 13 has coroutines only under std::experimental, which clang 14 calls deprecated.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)

@@ -6,8 +6,8 @@ first visit stays within its byte budget; offline, the service worker's copy pla
 bot wins levels 1-7 with no console error; no WebGL 2 and a bad URL parameter are sentences in
 the page. After a reload, and again in a new browser on the same profile, the saved level is
 still there; a 405 x 720 screenshot shows the room and the HUD; a second finger does not press
-a button; a frozen page comes back paused; a second tab does not write; a 3x phone is drawn at
-most at 2x.
+a button; a frozen page comes back paused; a second tab does not write; a 3x phone has its
+interface at 3x (2x at the least) and its 3D view at most at 2x.
 Chromium is driven through its DevTools pipe, so each step ends as soon as the page says so.
 
 Usage: web_bot.py WEB_DIR [WORKDIR]
@@ -384,14 +384,21 @@ def in_play(browser, url, work):
 
 
 def phone(browser, url):
-    """A phone at 390 x 844, 3x: the canvas is drawn at most at 2x; the frame rate the bot sees."""
+    """A phone at 390 x 844, 3x: the canvas (and the interface) begins at 3x, and never goes
+    below 2x; the 3D view is drawn at most at 2x; the frame rate the bot sees."""
     browser.phone(390, 844, 3)
     try:
         browser.open(url + "?autoplay=1&levels=1-1&seed=2")
+        browser.wait(RUNNING, 120, "the page did not start at 3x")
+        ratio = browser.eval("canvas.width/canvas.clientWidth")
+        assert abs(ratio - 3) < 0.01, "the canvas begins at %.2fx, not the device's 3x" % ratio
         browser.wait(FINISHED, 300, "the bot did not finish level 1 at 3x")
         ratio = browser.eval("canvas.width/canvas.clientWidth")
-        assert ratio <= 2.01, "the canvas is drawn at %.2fx" % ratio
-        print("web_bot: at 390 x 844, 3x the canvas is drawn at %.2fx (%s)" % (ratio, browser.text("stats")))
+        view = browser.eval("Module.skitterViewRatio")
+        assert 1.99 < ratio < 3.01, "the canvas is drawn at %.2fx" % ratio
+        assert 1 <= view <= min(2, ratio), "the 3D view is drawn at %sx" % view
+        print("web_bot: at 390 x 844, 3x the canvas is drawn at %.2fx, the 3D view at %.2fx (%s)"
+              % (ratio, view, browser.text("stats")))
         browser.phone(844, 390, 3)
         time.sleep(0.5)
         shown = browser.eval("getComputedStyle(document.getElementById('rotate')).display")

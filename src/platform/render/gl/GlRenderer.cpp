@@ -69,7 +69,9 @@ bool GlRenderer::Init(std::string& error) {
     if (!stencil_.Build(header, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
     stModel_ = stencil_.Uniform("uModel");
     stViewProj_ = stencil_.Uniform("uViewProj");
-    if (!shadowMap_.Init(header, error) || !particles_.Init(header, error) || !ui_.Init(header, error)) return false;
+    if (!shadowMap_.Init(header, error) || !particles_.Init(header, error) || !ui_.Init(header, error) ||
+        !viewTarget_.Init(header, error))
+        return false;
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);

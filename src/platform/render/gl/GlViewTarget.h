@@ -2,6 +2,9 @@
 #include "platform/render/gl/GlApi.h"
 
 #include <cstdint>
+#include <string>
+
+#include "platform/render/gl/GlProgram.h"
 
 namespace sk::gl {
 
@@ -15,6 +18,8 @@ public:
     GlViewTarget(const GlViewTarget&) = delete;
     GlViewTarget& operator=(const GlViewTarget&) = delete;
     ~GlViewTarget();
+    // The stretching program; false with the compiler's message in `error`.
+    bool Init(const std::string& shaderHeader, std::string& error);
 
     // Sizes the target for a frame on a screen of that size, at `scale` of its pixels (clamped
     // to 0.25..1), and binds it.
@@ -29,8 +34,9 @@ public:
 private:
     void Release();
 
-    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
-    uint32_t generation_ = 0;
+    GlProgram stretch_;
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0, emptyArray_ = 0;
+    uint32_t generation_ = 0, arrayGeneration_ = 0;
     int width_ = 0, height_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     bool offscreen_ = false;
