@@ -27,8 +27,8 @@ skitter_web_library(OpenAL::OpenAL)
 skitter_web_library(PkgConfig::EPOXY)  # WebGL 2 needs no loader
 add_library(pthread INTERFACE)         # no threads in the browser build
 # The game reports designer errors by catching the JSON library's exceptions: WebAssembly's own
-# exceptions, smaller and faster than emscripten's JavaScript ones (every call that may throw
-# went out through JavaScript and back).
+# exceptions, a tenth smaller a module than emscripten's JavaScript ones (which take every call
+# that may throw out through JavaScript and back).
 # libc++ 13 has coroutines only under std::experimental, which clang 14 calls deprecated.
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
