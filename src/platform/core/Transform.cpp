@@ -95,6 +95,7 @@ void Transform::SetSiblingIndex(int index) {
     };
     if (parent_) move(parent_->children_, this);
     else if (gameObject()->scene_) move(gameObject()->scene_->roots_, gameObject());
+    NoteHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

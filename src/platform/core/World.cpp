@@ -93,6 +93,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, Scene* scene) 
         g->transform_->parent_ = parent;
         parent->children_.push_back(g->transform_);
         g->activeInHierarchy_ = false;  // decided by Activate
+        Transform::NoteHierarchyChange();
     } else {
         g->scene_ = scene ? scene : ActiveScene();
         g->scene_->roots_.push_back(g);
@@ -265,6 +266,7 @@ void World::DestroyNow(GameObject* g) {
         roots.erase(std::remove(roots.begin(), roots.end(), g), roots.end());
     }
     Free(g);
+    Transform::NoteHierarchyChange();  // after the callbacks above: no cache keeps what is freed
 }
 
 void World::Free(GameObject* g) {
@@ -312,6 +314,7 @@ void World::DestroyComponentNow(Component* c) {
             comps.erase(it);
             break;
         }
+    Transform::NoteHierarchyChange();
 }
 
 void World::Register(Behaviour* b) {
