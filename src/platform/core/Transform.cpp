@@ -85,7 +85,6 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    NoteHierarchyChange();
     auto move = [index](auto& list, auto item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;

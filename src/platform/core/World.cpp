@@ -242,7 +242,6 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyNow(GameObject* g) {
-    Transform::NoteHierarchyChange();
     if (g->activeInHierarchy_) Exit(g);
     // OnDestroy for the whole subtree, then free it.
     std::vector<GameObject*> subtree;
@@ -300,7 +299,6 @@ void World::Retire(Component* c) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    Transform::NoteHierarchyChange();
     GameObject* g = c->gameObject_;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
@@ -314,7 +312,7 @@ void World::DestroyComponentNow(Component* c) {
             comps.erase(it);
             break;
         }
-    Transform::NoteHierarchyChange();
+    Transform::NoteHierarchyChange();  // after the callbacks above, as for an object
 }
 
 void World::Register(Behaviour* b) {
