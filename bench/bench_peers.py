@@ -78,6 +78,7 @@ def main():
         "raw-walk rays": ([raw, *rays], {"WALK": "1"}, None),
         "ours physics": ([ours, *physics], {}, None),
         "raw physics": ([raw, *physics], {}, None),
+        "raw-defaults physics": ([raw, *physics], {"BULLET_DEFAULTS": "1"}, None),
     }
     if godot:
         runs["godot full"] = ([godot, "--path", os.path.join(projects, "godot-microscene"), "--fixed-fps", "60", "--", *full],
@@ -116,7 +117,8 @@ def main():
         ("micro-scene", "ours full", "raw full", "raw Bullet, its rayTest"),
         ("micro-scene", "ours full", "raw-walk full", "raw Bullet, nearest-first walk"),
         ("rays only", "ours rays", "raw-walk rays", "raw Bullet, nearest-first walk"),
-        ("physics only", "ours physics", "raw physics", "raw Bullet"),
+        ("physics only", "ours physics", "raw physics", "raw Bullet, the engine's body settings"),
+        ("physics only", "ours physics", "raw-defaults physics", "raw Bullet, Bullet's defaults"),
         ("room drawn, shadows, 720x1280 window", "ours render1", "godot render1", "Godot 3.2 GLES3"),
         ("room drawn, no shadows", "ours render0", "godot render0", "Godot 3.2 GLES3"),
     ]
