@@ -55,6 +55,12 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
         {"Hand", {"Palm", "Forearm", "Sleeve", "Cuff", "FingersPinch", "FingersTrigger", "FingersFist", "FingersCupped"},
          100, 700, false},
         {"Furniture", {"Pot", "Leaves", "Shade"}, 100, 700, false},
+        // what flies or is thrown comes with a far version; the held weapons and the epic trim do not
+        {"Weapons", {"Dart", "Kunai", "Bolt", "Rocket", "Bomb"}, 60, 450},
+        {"Weapons", {"Pistol", "Revolver", "Crossbow", "Launcher", "Flamethrower", "Remote", "RemoteButton",
+                     "ButtonBase", "DartTrim", "KunaiTrim", "PistolTrim", "RevolverTrim", "CrossbowTrim",
+                     "LauncherTrim", "BombTrim", "FlamethrowerTrim"},
+         30, 800, false},
     };
     for (const Row& row : rows)
         for (const char* node : row.nodes)
