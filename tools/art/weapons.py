@@ -167,7 +167,7 @@ node("Pistol", [DARK, STEEL, WOOD], pieces(
     (0, pistol_body),
     (1, lambda bm, lod: cyl(bm, (0, 0.032, 0.115), (0, 0.032, 0.124), 0.0065, 12) + rbox(bm, (0.004, 0.016, 0.005), (0, -0.003, 0.014), -15)),
     (2, lambda bm, lod: rbox(bm, (0.027, 0.086, 0.038), (0, -0.03, -0.02), 15))), bevel=0.0022)
-node("PistolTrim", [GOLD], lambda bm, lod: A.box(bm, (0.0272, 0.004, 0.09), (0, 0.036, 0.065))
+node("PistolTrim", [GOLD], lambda bm, lod: A.box(bm, (0.0274, 0.009, 0.1), (0, 0.0435, 0.068))
      + rbox(bm, (0.0285, 0.012, 0.012), (0, -0.03, -0.02), 15), bevel=0.001)
 
 
