@@ -5,15 +5,17 @@
 # except the plain darts of displays.py), the weapon records of assets/game_data.json ("armsDatas")
 # and the player's weapon array in assets/Scenes/PlayScene.json.
 # Run: python3 tools/modelgen/arsenal.py
-import json, os, re
+import json, math, os, re, sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+from grips import FINGER_NAMES, FINGERS, GRIPS, RISE, knuckle  # noqa: E402
 MODEL_LAYER = 14
 HAND = "CameraRig/CameraYaw/Main Camera/Hand"
 ARM = HAND + "/Arm/Arsenal"
 
 # id order: ArmsArray element i holds weapon id i + 1
 WEAPONS = ["Darts", "RemoteBomb", "Flamethrower", "Pistol", "Kunai", "Revolver", "Crossbow", "RocketLauncher"]
-# How the hand's fingers hold each weapon: a part of assets/Models/Hand.glb (tools/art/hand.py).
+# How the hand's fingers hold each weapon: a grip of tools/art/grips.py.
 GRIP = {"Darts": "Pinch", "Kunai": "Pinch", "Pistol": "Trigger", "Revolver": "Trigger", "Crossbow": "Fist",
         "RocketLauncher": "Fist", "Flamethrower": "Fist", "RemoteBomb": "Cupped"}
 SKIN = {"color": [0.93, 0.73, 0.6, 1], "smoothness": 0.2}
@@ -255,12 +257,55 @@ def weapon(name, senior):
                                                             shapeRadius=0.02, bursts=[{"time": 0, "count": 16}])],
                                   pos=(0, 0.03, 0.3), active=False))
             comp["shootEffect"] = path + "/MuzzleFlash"
-    # The fingers come and go with the weapon; they sit in the arm's frame, under the weapon's offset.
-    children.append({"name": "Fingers", "position": [0, -0.02, -0.04], "components": [
-        {"type": "MeshRenderer", "mesh": "Models/Hand.glb#Fingers" + GRIP[name], "materials": [SKIN],
-         "castShadows": False}]})
+    children.append(fingers(GRIP[name]))
     return {"name": full, "position": [0, 0.02, 0.04], "active": False,
             "components": [comp] + extra_components, "children": children}
+
+# ---- the fingers: they come and go with the weapon, in the arm's frame under the weapon's offset;
+# each finger is a chain of joints (Index, Index/Joint2, Index/Joint2/Joint3) bent to the grip ----
+LIFT = -math.degrees(math.atan(RISE))  # the first joint also carries the fingers' rise off the palm
+
+def hand_part(node):
+    return {"type": "MeshRenderer", "mesh": "Models/Hand.glb#" + node, "materials": [SKIN], "castShadows": False}
+
+def joint_path(finger, j):
+    return "/".join([finger] + ["Joint%d" % (k + 1) for k in range(1, j + 1)])
+
+def fingers(grip):
+    chains = []
+    for finger, ((x, z), lengths, _), bends in zip(FINGER_NAMES, FINGERS, GRIPS[grip][0]):
+        chain = None
+        for j in reversed(range(3)):
+            joint = {"name": finger if j == 0 else "Joint%d" % (j + 1),
+                     "position": list(knuckle(x, z)) if j == 0 else [0, 0, lengths[j - 1]],
+                     "rotation": [bends[j] + (LIFT if j == 0 else 0), 0, 0],
+                     "components": [hand_part(finger + str(j + 1))]}
+            if chain: joint["children"] = [chain]
+            chain = joint
+        chains.append(chain)
+    return {"name": "Fingers", "position": [0, -0.02, -0.04],
+            "components": [hand_part("Thumb" + grip)], "children": chains}
+
+def finger_curves(weapons, times, motion, under=ARM[len(HAND) + 1:] + "/"):
+    """Curves bending the fingers of `weapons` (and their epic versions) by `motion(finger, bend)`:
+    degrees added to a joint's grip bend at each of `times`, or None for a joint that stays."""
+    curves = []
+    for w in weapons:
+        for full in (w, w + "Epic"):
+            for f, (finger, bends) in enumerate(zip(FINGER_NAMES, GRIPS[GRIP[w]][0])):
+                for j, bend in enumerate(bends):
+                    offsets = motion(f, bend)
+                    if offsets is None: continue
+                    rest = bend + (LIFT if j == 0 else 0)
+                    curves.append({"path": under + full + "/Fingers/" + joint_path(finger, j),
+                                   "property": "localEulerAngles.x",
+                                   "keys": [[t, round(rest + d, 3)] for t, d in zip(times, offsets)]})
+    return curves
+
+# The index finger pulls a trigger or presses the remote's button; a throw opens every finger.
+def pull(f, bend): return [0, 28, 0] if f == 0 else None
+def release(f, bend): return [0, -0.7 * bend, 0]
+def regrip(f, bend): return [-0.7 * bend, 0]
 
 def materials():
     os.makedirs(os.path.join(ROOT, "assets", "Materials", "Arms"), exist_ok=True)
@@ -301,18 +346,24 @@ def hand_controller():
              key("localEulerAngles.x", [[0, -12], [0.08, 18], [0.3, 0]])]
     recoil = lambda kick, back, length: [key("localEulerAngles.x", [[0, 0], [0.04, -kick], [length, 0]]),
                                          key("localPosition.z", [[0, 0], [0.04, -back], [length, 0]])]
+    trigger = lambda weapons, length: finger_curves(weapons, [0, 0.03, length * 0.6], pull)
     clips = {
         "Idle": clip(2, [key("localPosition.y", [[0, 0], [1, 0.008], [2, 0]])], []),
         # the darts and the bomb: the bomb hand then takes up the remote
-        "Throw": clip(0.3, throw, [{"time": 0.01, "function": "Atk"}, {"time": 0.28, "function": "ShowGetObject"}]),
+        "Throw": clip(0.3, throw + finger_curves(["Darts", "RemoteBomb"], [0, 0.08, 0.3], release),
+                      [{"time": 0.01, "function": "Atk"}, {"time": 0.28, "function": "ShowGetObject"}]),
         "ThrowSide": clip(0.32, [key("localPosition.x", [[0, 0.04], [0.08, -0.05], [0.32, 0]]),
-                                 key("localEulerAngles.y", [[0, 25], [0.08, -20], [0.32, 0]])],
+                                 key("localEulerAngles.y", [[0, 25], [0.08, -20], [0.32, 0]])]
+                          + finger_curves(["Kunai"], [0, 0.08, 0.32], release),
                           [{"time": 0.02, "function": "Atk"}]),
-        "Revolver": clip(0.2, recoil(14, 0.03, 0.2), [{"time": 0.01, "function": "Atk"}]),
-        "M9": clip(0.3, recoil(22, 0.04, 0.3), [{"time": 0.01, "function": "Atk"}]),
-        "RPG": clip(0.6, recoil(10, 0.09, 0.6), [{"time": 0.02, "function": "Atk"}]),
-        "Crossbow": clip(0.45, recoil(8, 0.05, 0.45), [{"time": 0.02, "function": "Atk"}]),
-        "Reload": clip(0.35, [key("localPosition.y", [[0, -0.15], [0.35, 0]])], []),
+        # the pistol plays "Revolver_fire" and the revolver "M9_fire"
+        "Revolver": clip(0.2, recoil(14, 0.03, 0.2) + trigger(["Pistol"], 0.2), [{"time": 0.01, "function": "Atk"}]),
+        "M9": clip(0.3, recoil(22, 0.04, 0.3) + trigger(["Revolver"], 0.3), [{"time": 0.01, "function": "Atk"}]),
+        "RPG": clip(0.6, recoil(10, 0.09, 0.6) + trigger(["RocketLauncher"], 0.6), [{"time": 0.02, "function": "Atk"}]),
+        "Crossbow": clip(0.45, recoil(8, 0.05, 0.45) + trigger(["Crossbow"], 0.45), [{"time": 0.02, "function": "Atk"}]),
+        # a new bomb: the fingers close on it
+        "Reload": clip(0.35, [key("localPosition.y", [[0, -0.15], [0.35, 0]])]
+                       + finger_curves(["RemoteBomb"], [0, 0.35], regrip), []),
     }
     back = [{"to": "Idle", "hasExitTime": True, "exitTime": 1}]
     states = [{"name": "Idle", "clip": "Idle", "loop": True}]
@@ -325,6 +376,9 @@ def hand_controller():
     press = [{"path": "RemoteControl/Button", "property": "localPosition.y",
               "keys": [[0, 0.011], [0.08, 0.004], [0.3, 0.011]]},
              {"path": "BoombButton", "property": "localScale.y", "keys": [[0, 1], [0.08, 0.6], [0.3, 1]]}]
+    # the remote's own animator sits on the weapon: its fingers are "Fingers/..." from there
+    press += [dict(c, path=c["path"].split("/", 1)[1]) for c in finger_curves(["RemoteBomb"], [0, 0.08, 0.3], pull, "")
+              if c["path"].startswith("RemoteBomb/")]
     write("Anim/Remote.controller", {"defaultState": "Idle", "clips": {
         "Idle": {"length": 1, "curves": []},
         "On": {"length": 0.3, "curves": press, "events": [{"time": 0.3, "function": "ShowLoseObject"}]},
