@@ -52,7 +52,10 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
         {"Cockroach", {"Shell", "Head", "Antenna", "LegUpper", "LegLower"}, 8, 450},
         {"Scorpion", {"Carapace", "Head", "TailSegment", "Sting", "Forearm", "Pincer", "LegUpper", "LegLower"}, 8, 300},
         {"Bee", {"Body", "Wing"}, 8, 450},
-        {"Hand", {"Palm", "Forearm", "Sleeve", "Cuff", "FingersCupped"}, 100, 700, false},
+        // the left hand is the right one mirrored: its faces must still face outwards
+        {"Hand", {"Palm", "Forearm", "Sleeve", "Cuff", "FingersCupped", "LeftPalm", "LeftForearm", "LeftSleeve",
+                  "LeftFingersFist"},
+         100, 700, false},
         // the weapons' fingers: a thumb per grip and the segments the clips bend
         {"Hand", {"ThumbPinch", "ThumbTrigger", "ThumbFist", "ThumbCupped", "Index1", "Index2", "Index3", "Middle1",
                   "Middle2", "Middle3", "Ring1", "Ring2", "Ring3", "Little1", "Little2", "Little3"},

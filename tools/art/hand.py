@@ -6,11 +6,12 @@
 # its fingers and thumb in one node). Each finger is three rigid segments, one node each
 # (Index1..Little3, from its joint along +z), which tools/modelgen/arsenal.py hangs on joints bent
 # to the weapon's grip (tools/art/grips.py) so that the hand's clips can move them; the thumb is one node
-# per grip (Thumb<grip>).
+# per grip (Thumb<grip>). Left* are the left hand, for the weapons held in two.
 import math
 import os
 import sys
 
+import bmesh
 from mathutils import Quaternion, Vector
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -90,6 +91,15 @@ def cuff(bm):
            [(0.044, 0.04), (0.047, 0.043), (0.044, 0.04)], 12)
 
 
+def left(build):
+    """The left hand's version of a part: mirrored across x, its faces turned back outwards."""
+    def mirrored(bm):
+        build(bm)
+        bmesh.ops.scale(bm, vec=(-1, 1, 1), verts=bm.verts)
+        bmesh.ops.reverse_faces(bm, faces=bm.faces)
+    return mirrored
+
+
 parts = [A.part("Palm", palm, [SKIN], bevel=0.011, hard_angle=60),
          A.part("Forearm", forearm, [SKIN], subdivide=1),
          A.part("Sleeve", sleeve, [SLEEVE], subdivide=1),
@@ -99,6 +109,11 @@ parts += [A.part("FingersCupped", fingers("Cupped"), [SKIN])]
 parts += [A.part("Thumb" + pose, thumb(pose), [SKIN]) for pose in GRIPS]
 parts += [A.part(f"{name}{i + 1}", segment(lengths, radius, i), [SKIN])
           for name, (_, lengths, radius) in zip(FINGER_NAMES, FINGERS) for i in range(3)]
+# The left hand steadies the two-handed weapons (crossbow, rocket launcher) in a fist.
+parts += [A.part("LeftPalm", left(palm), [SKIN], bevel=0.011, hard_angle=60),
+          A.part("LeftForearm", left(forearm), [SKIN], subdivide=1),
+          A.part("LeftSleeve", left(sleeve), [SLEEVE], subdivide=1),
+          A.part("LeftFingersFist", left(fingers("Fist")), [SKIN])]
 for p in parts:
     print(f"{p.name}: {A.triangles(p)} triangles")
 A.export("Hand", parts)

@@ -258,6 +258,7 @@ def weapon(name, senior):
                                   pos=(0, 0.03, 0.3), active=False))
             comp["shootEffect"] = path + "/MuzzleFlash"
     children.append(fingers(GRIP[name]))
+    if name in SUPPORT: children.append(support_hand(*SUPPORT[name]))
     return {"name": full, "position": [0, 0.02, 0.04], "active": False,
             "components": [comp] + extra_components, "children": children}
 
@@ -267,6 +268,16 @@ LIFT = -math.degrees(math.atan(RISE))  # the first joint also carries the finger
 
 def hand_part(node):
     return {"type": "MeshRenderer", "mesh": "Models/Hand.glb#" + node, "materials": [SKIN], "castShadows": False}
+
+SLEEVE = {"color": [0.2, 0.32, 0.55, 1], "smoothness": 0.1}
+# Where the left hand takes the two-handed weapons, in the weapon's frame: (position, rotation).
+SUPPORT = {"Crossbow": ((-0.03, -0.035, 0.1), (0, 20, -60)), "RocketLauncher": ((-0.03, -0.03, 0.12), (0, 15, -75))}
+
+def support_hand(pos, rot):
+    parts = [("Palm", SKIN), ("Forearm", SKIN), ("Sleeve", SLEEVE), ("FingersFist", SKIN)]
+    return {"name": "LeftHand", "position": list(pos), "rotation": list(rot),
+            "children": [{"name": node, "components": [dict(hand_part("Left" + node), materials=[m])]}
+                         for node, m in parts]}
 
 def joint_path(finger, j):
     return "/".join([finger] + ["Joint%d" % (k + 1) for k in range(1, j + 1)])
