@@ -61,10 +61,10 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
                   "Middle2", "Middle3", "Ring1", "Ring2", "Ring3", "Little1", "Little2", "Little3"},
          20, 200, false},
         {"Furniture", {"Pot", "Leaves", "Shade"}, 100, 700, false},
-        // what flies or is thrown comes with a far version; the held weapons and the epic trim do not
+        // what flies or is thrown comes with a far version; the held weapons, the bullet and the trim do not
         {"Weapons", {"Dart", "Kunai", "Bolt", "Rocket", "Bomb"}, 60, 450},
         {"Weapons", {"Pistol", "Revolver", "Crossbow", "Launcher", "Flamethrower", "Remote", "RemoteButton",
-                     "ButtonBase", "DartTrim", "KunaiTrim", "PistolTrim", "RevolverTrim", "CrossbowTrim",
+                     "ButtonBase", "Bullet", "DartTrim", "KunaiTrim", "PistolTrim", "RevolverTrim", "CrossbowTrim",
                      "LauncherTrim", "BombTrim", "FlamethrowerTrim"},
          30, 800, false},
     };

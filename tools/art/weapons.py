@@ -4,7 +4,7 @@
 # A node's material slots are fixed per weapon (the documents give one material per slot, so the
 # epic versions swap colours without a model of their own); <Weapon>Trim is the epic gold trim.
 # What flies or is thrown (dart, kunai, bolt, rocket, bomb) also comes as <node>_LOD1: the held
-# weapons are always close.
+# weapons are always close, and the bullet is small enough as it is.
 import math
 import os
 import sys
@@ -268,6 +268,11 @@ node("Rocket", [PAINT, OLIVE, DARK], pieces(
     (0, rocket_warhead), (1, lambda bm, lod: cyl(bm, (0, 0, -0.055), (0, 0, 0.02), 0.018, n(lod, 12))),
     (2, lambda bm, lod: [v for a in (45, 135, 225, 315) for v in fin(bm, [(0.016, -0.055), (0.03, -0.06), (0.03, -0.045), (0.016, -0.025)],
                                                                       0.0015, "z", a)])), far=True)
+
+
+# ---- the bullet ahead of its tracer: a round-nosed slug, too small for a far version ----
+node("Bullet", [ACCENT], lambda bm, lod: A.loft(bm, [(0, 0, -0.008), (0, 0, 0.004), (0, 0, 0.009), (0, 0, 0.012)],
+                                                [0.0035, 0.0035, 0.0023, 0.0004], 8))
 
 
 # ---- the remote bomb and its remote ----

@@ -180,7 +180,8 @@ def projectile(name, senior):
                 "components": [{"type": "PistolBullet", "speed": 34, "distanceWall": 0.6 if senior else 0.5,
                                 "shootEffect": name + epic + "Shot/MuzzleFlash",
                                 "hitEffect": {"asset": "Prefabs/Arms/GunHit"}}],
-                "children": [group("Body", [part("Tracer", "capsule", (0, 0, 0), (0.008, 0.03, 0.008), tracer, (90, 0, 0))]),
+                "children": [group("Body", [part("Tracer", "capsule", (0, 0, 0), (0.008, 0.03, 0.008), tracer, (90, 0, 0)),
+                                            model("Bullet", "Bullet", [mat((0.85, 0.65, 0.3), 0.8)], (0, 0, 0.032))]),
                              muzzle_flash("MuzzleFlash", 0.03)]}
     if name == "Crossbow":
         return {"name": name + epic + "Shot", "components": [{"type": "BoltButton", "speed": 22 if senior else 18,
