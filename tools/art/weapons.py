@@ -99,7 +99,9 @@ PARTS = []
 
 
 def node(name, mats, build, bevel=0.0, far=False, sharp=55):
-    """One node (and its _LOD1 when `far`); `bevel` rounds the edges sharper than `sharp` degrees."""
+    """One node (and its _LOD1 when `far`); `bevel` rounds the edges sharper than `sharp` degrees.
+    One chamfer, shaded smooth across (hard edges from 50 degrees), catches the light as a rounded
+    edge does at a fraction of the triangles: the file stays small."""
     for lod in (0, 1) if far else (0,):
         obj = A.part(name + ("_LOD1" if lod else ""), lambda bm: build(bm, lod), mats,
                      bevel=0.0 if lod else bevel, hard_angle=50)
