@@ -52,9 +52,21 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
         {"Cockroach", {"Shell", "Head", "Antenna", "LegUpper", "LegLower"}, 8, 450},
         {"Scorpion", {"Carapace", "Head", "TailSegment", "Sting", "Forearm", "Pincer", "LegUpper", "LegLower"}, 8, 300},
         {"Bee", {"Body", "Wing"}, 8, 450},
-        {"Hand", {"Palm", "Forearm", "Sleeve", "Cuff", "FingersPinch", "FingersTrigger", "FingersFist", "FingersCupped"},
+        // the left hand is the right one mirrored: its faces must still face outwards
+        {"Hand", {"Palm", "Forearm", "Sleeve", "Cuff", "FingersCupped", "LeftPalm", "LeftForearm", "LeftSleeve",
+                  "LeftFingersFist"},
          100, 700, false},
+        // the weapons' fingers: a thumb per grip and the segments the clips bend
+        {"Hand", {"ThumbPinch", "ThumbTrigger", "ThumbFist", "ThumbCupped", "Index1", "Index2", "Index3", "Middle1",
+                  "Middle2", "Middle3", "Ring1", "Ring2", "Ring3", "Little1", "Little2", "Little3"},
+         20, 200, false},
         {"Furniture", {"Pot", "Leaves", "Shade"}, 100, 700, false},
+        // what flies or is thrown comes with a far version; the held weapons, the bullet and the trim do not
+        {"Weapons", {"Dart", "Kunai", "Bolt", "Rocket", "Bomb"}, 60, 450},
+        {"Weapons", {"Pistol", "Revolver", "Crossbow", "Launcher", "Flamethrower", "Remote", "RemoteButton",
+                     "ButtonBase", "Bullet", "DartTrim", "KunaiTrim", "PistolTrim", "RevolverTrim", "CrossbowTrim",
+                     "LauncherTrim", "BombTrim", "FlamethrowerTrim"},
+         30, 800, false},
     };
     for (const Row& row : rows)
         for (const char* node : row.nodes)
