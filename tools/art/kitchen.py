@@ -260,7 +260,7 @@ def kettle(bm, s):
 
 def jar(bm, s):
     r, h = s[0] / 2, s[1]
-    lathe(bm, [(-h, r * 0.9), (h * 0.55, r * 0.95), (h * 0.65, r * 0.8), (h, r * 0.84)], 8)
+    lathe(bm, [(-h, r * 0.9), (h * 0.55, r), (h * 0.65, r * 0.8), (h, r * 0.84)], 8)
 
 
 def bottle(bm, s):
@@ -378,6 +378,9 @@ PIECES = [  # node, build, material, the room's objects that show it (the first 
     ("PendantShade", shade, LAMP, ["Pendant/Shade"]),
     ("LampPanel", lamp_panel, LAMP, ["CeilingLamp/Panel"]),
 ]
+# Pieces in place of a unit cylinder (2 tall), the others of a unit box or sphere.
+CYLINDERS = {"Tap", "BurnerSmall", "BurnerLarge", "CookingPot", "FryingPan", "Jar", "Bin", "Bottle", "KitchenRoll",
+             "PendantShade"}
 # The kitchen's hiding place (tools/roomgen/levels.py): its panels, placed at one of its spots.
 CUPBOARD = [
     ("CupboardBack", trim, CABINET, ["Back"], (0.8, 0.9, 0.04), (0, 0.45, 0.255)),
@@ -397,8 +400,9 @@ def placements():
         rx, ry, rz = (math.radians(a) for a in o.get("rotation", (0, 0, 0)))
         frame = parent @ Matrix.Translation(o.get("position", (0, 0, 0))) @ (
             Matrix.Rotation(ry, 4, "Y") @ Matrix.Rotation(rx, 4, "X") @ Matrix.Rotation(rz, 4, "Z"))
-        mesh = next((c["mesh"] for c in o.get("components", ()) if c.get("type") == "MeshRenderer"), None)
-        out[path] = (frame, Vector(o.get("scale", (1, 1, 1))), mesh)
+        kinds = {c.get("type"): c for c in o.get("components", ())}
+        mesh = kinds.get("MeshRenderer", {}).get("mesh")
+        out[path] = (frame, Vector(o.get("scale", (1, 1, 1))), mesh, "Destructible" in kinds)
         for c in o.get("children", ()):
             walk(c, frame, (path + "/" if path else "") + c["name"])
 
@@ -459,16 +463,27 @@ def into_unit_frame(obj, size):
     obj.data.transform(Matrix.Diagonal((1 / size.x, 1 / size.y, 1 / size.z, 1)))
 
 
+def check_fills(obj):
+    """A prop that breaks is cut into pieces from its mesh's bounds: they must stay the primitive's."""
+    half = Vector((0.5, 1.0, 0.5)) if obj.name in CYLINDERS else Vector((0.5, 0.5, 0.5))
+    for axis in range(3):
+        ends = (min(v.co[axis] for v in obj.data.vertices), max(v.co[axis] for v in obj.data.vertices))
+        if ends != (-half[axis], half[axis]):
+            raise SystemExit(f"{obj.name}: spans {ends} along axis {axis}, not its primitive's box")
+
+
 room = placements()
-pieces, stand_ins, used = [], [], set()
+pieces, stand_ins, used, breaking = [], [], set(), []
 for name, build, mats, paths in PIECES:
-    frame, size, mesh = room[paths[0]]
+    frame, size, _, breaks = room[paths[0]]
     used.update(paths)
     pieces.append((make(name, build, mats, size, frame), size))
+    if breaks:
+        breaking.append(pieces[-1][0])
 for name, build, mats, _, size, offset in CUPBOARD:
     size = Vector(size)
     pieces.append((make(name, build, mats, size, CUPBOARD_SPOT @ Matrix.Translation(offset)), size))
-for path, (frame, size, mesh) in room.items():
+for path, (frame, size, mesh, _) in room.items():
     if mesh and path not in used and not path.startswith("FloorTiles"):
         stand_ins.append(stand_in(path, frame, size, mesh))
 
@@ -478,4 +493,6 @@ for obj, _ in pieces:
 for obj, size in pieces:
     into_unit_frame(obj, size)
     print(f"{obj.name}: {A.triangles(obj)} triangles")
+for obj in breaking:
+    check_fills(obj)
 A.export("Kitchen", [p for p, _ in pieces])
