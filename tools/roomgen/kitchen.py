@@ -7,7 +7,8 @@ W, D, H = 6.6, 7.0, 3.4  # the camera rig stands at (0, 2.87, -2.3) facing north
 hw, hd = W / 2, D / 2
 
 TILE = mat([0.78, 0.8, 0.82, 1], 0.55)
-TILE_DARK = mat([0.42, 0.46, 0.5, 1], 0.55)
+# Mid-toned, not dark: a dark spider or a sandy scorpion must stand out on either tile.
+TILE_DARK = mat([0.6, 0.67, 0.66, 1], 0.55)
 WALL = mat([0.95, 0.9, 0.74, 1], 0.05)
 SPLASH = mat([0.55, 0.75, 0.7, 1], 0.6)
 CEILING = mat([0.96, 0.96, 0.94, 1], 0.02)
