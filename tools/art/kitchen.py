@@ -16,7 +16,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artlib as A  # noqa: E402
 
 ROOM = os.path.join(A.ROOT, "assets", "Rooms", "Kitchen.json")
-CUPBOARD_SPOT = Matrix.Translation((1.2, 0, -1.5)) @ Matrix.Rotation(math.radians(160), 4, "Y")
 HARD = math.radians(60)  # edges sharper than this keep a crease
 
 A.reset()
@@ -381,7 +380,8 @@ PIECES = [  # node, build, material, the room's objects that show it (the first 
 # Pieces in place of a unit cylinder (2 tall), the others of a unit box or sphere.
 CYLINDERS = {"Tap", "BurnerSmall", "BurnerLarge", "CookingPot", "FryingPan", "Jar", "Bin", "Bottle", "KitchenRoll",
              "PendantShade"}
-# The kitchen's hiding place (tools/roomgen/levels.py): its panels, placed at one of its spots.
+# The kitchen's hiding place (tools/roomgen/levels.py): its panels, each baked on a floor of its own
+# out of the room, as the cupboard stands at any of the room's spots and its panels overlap.
 CUPBOARD = [
     ("CupboardBack", trim, CABINET, ["Back"], (0.8, 0.9, 0.04), (0, 0.45, 0.255)),
     ("CupboardSide", plank, CABINET, ["SideLeft"], (0.04, 0.9, 0.55), (-0.38, 0.45, 0)),
@@ -480,9 +480,10 @@ for name, build, mats, paths in PIECES:
     pieces.append((make(name, build, mats, size, frame), size))
     if breaks:
         breaking.append(pieces[-1][0])
-for name, build, mats, _, size, offset in CUPBOARD:
-    size = Vector(size)
-    pieces.append((make(name, build, mats, size, CUPBOARD_SPOT @ Matrix.Translation(offset)), size))
+for i, (name, build, mats, _, size, offset) in enumerate(CUPBOARD):
+    size, aside = Vector(size), Matrix.Translation((20 + 3 * i, 0, 0))
+    pieces.append((make(name, build, mats, size, aside @ Matrix.Translation(offset)), size))
+    stand_ins.append(stand_in(name + "Floor", aside @ Matrix.Translation((0, -0.25, 0)), Vector((2, 0.5, 2)), "box"))
 for path, (frame, size, mesh, _) in room.items():
     if mesh and path not in used and not path.startswith("FloorTiles"):
         stand_ins.append(stand_in(path, frame, size, mesh))
