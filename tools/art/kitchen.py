@@ -331,6 +331,7 @@ def surface(normal_axis, sign, cell=0.9):
     return build
 
 
+SHELL_NODES = {"Floor", "Ceiling", "WallNorth", "WallSouth", "WallEast", "WallWest"}
 PIECES = [  # node, build, material, the room's objects that show it (the first bakes its light)
     ("Floor", surface(1, 1), SHELL, ["Floor"]),
     ("Ceiling", surface(1, -1, 1.6), SHELL, ["Ceiling"]),
@@ -435,7 +436,7 @@ def make(name, build, mats, size, frame):
     return obj
 
 
-def soften(obj, floor=0.35):
+def soften(obj, floor):
     """Keeps the darkest corners from going black: vertices hidden in a contact would otherwise
     spread their darkness across the whole face they share."""
     for value in obj.data.color_attributes["AO"].data:
@@ -490,7 +491,8 @@ for path, (frame, size, mesh, _) in room.items():
 
 A.bake_ao([p for p, _ in pieces], stand_ins, samples=32, distance=0.35)
 for obj, _ in pieces:
-    soften(obj)
+    # The shell's vertices lie far apart: its contact shadows stay faint rather than smear.
+    soften(obj, 0.6 if obj.name in SHELL_NODES else 0.35)
 for obj, size in pieces:
     into_unit_frame(obj, size)
     print(f"{obj.name}: {A.triangles(obj)} triangles")
