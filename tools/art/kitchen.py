@@ -94,6 +94,11 @@ def lathe(bm, profile, segments=10):
 
 # ---- the pieces: name, build(bm, s) with s the size of the primitive's box, material ----
 
+def rounded(r, segments=1, cut=False):
+    """A plain slab, board or plank, its edges rounded by `r` (0: a sharp box)."""
+    return lambda bm, s: block(bm, s, r=r, segments=segments, cut=cut)
+
+
 def cabinet(bm, size, centre, doors, border=0.06):
     """A carcass whose front is split into `doors` sunken panels, one a door."""
     front = front_face(block(bm, size, centre, 0.0), (0, 0, -1))
@@ -107,8 +112,8 @@ def cabinet(bm, size, centre, doors, border=0.06):
         for e in made["geom_cut"]:
             if isinstance(e, bmesh.types.BMEdge):
                 e.smooth = False
-    panels = [f for f in bm.faces if f.normal.z < -0.99 and abs(f.calc_center_median().z - (centre[2] - size[2] / 2)) < 1e-4]
-    for f in panels:
+    front_z = centre[2] - size[2] / 2
+    for f in [f for f in bm.faces if f.normal.z < -0.99 and abs(f.calc_center_median().z - front_z) < 1e-4]:
         recess(bm, f, border, 0.008)
 
 
@@ -120,10 +125,6 @@ def counter_base(bm, s):
 
 def upper(bm, s):
     cabinet(bm, s, (0, 0, 0), 2)
-
-
-def worktop(bm, s):
-    block(bm, s, r=0.015, segments=2)
 
 
 def sink(bm, s):
@@ -141,10 +142,6 @@ def spout(bm, s):
     w, _, d = s
     A.loft(bm, [(0, 0.01, d / 2), (0, 0.012, 0), (0, 0.0, -d / 2 + 0.03), (0, -0.015, -d / 2 + 0.008)],
            [w * 0.22, w * 0.22, w * 0.2, w * 0.18], 8)
-
-
-def hob(bm, s):
-    block(bm, s, r=0.008, segments=1)
 
 
 def ring(bm, s):
@@ -185,20 +182,12 @@ def fridge_handle(bm, s):
     bar(bm, (0, h / 2 - 0.01, -d / 4), (0, -h / 2 + 0.01, -d / 4), w / 2 * 0.8, (0, 0, d * 0.75))
 
 
-def table_top(bm, s):
-    block(bm, s, r=0.02, segments=2)
-
-
 def tapered_leg(bm, s):
     faces = block(bm, s, r=0.006, cut=True)
     for v in {v for f in faces for v in f.verts}:
         if v.co.y < 0:  # narrower at the foot
             v.co.x *= 0.7
             v.co.z *= 0.7
-
-
-def seat(bm, s):
-    block(bm, s, r=0.018)
 
 
 def chair_back(bm, s):
@@ -215,18 +204,6 @@ def chair_legs(bm, s):
         for z in (-d / 2 + 0.02, d / 2 - 0.02):
             block(bm, (0.04, h, 0.04), (x, 0, z), 0.0)
         block(bm, (0.02, 0.025, d - 0.06), (x, -h / 2 + 0.12, 0), 0.0)  # the stretchers
-
-
-def plank(bm, s, cut=False):
-    block(bm, s, r=0.006, cut=cut)
-
-
-def trim(bm, s):
-    block(bm, s, r=0.0)
-
-
-def upright(bm, s):
-    plank(bm, s, cut=True)
 
 
 def panelled_door(bm, s):
@@ -272,10 +249,6 @@ def kitchen_roll(bm, s):
     lathe(bm, [(-h, r), (h, r)], 8)
 
 
-def board(bm, s):
-    block(bm, s, r=0.008, segments=1)
-
-
 def bowl(bm, s):
     rx, ry = s[0] / 2, s[1] / 2
     lathe(bm, [(-ry, rx * 0.35), (-ry * 0.8, rx * 0.45), (0, rx * 0.85), (ry * 0.7, rx)])
@@ -284,14 +257,6 @@ def bowl(bm, s):
 def shade(bm, s):
     r, h = s[0] / 2, s[1]
     lathe(bm, [(-h, r), (-h * 0.8, r * 0.96), (h * 0.6, r * 0.35), (h, r * 0.2)])
-
-
-def lamp_panel(bm, s):
-    block(bm, s, r=0.015)
-
-
-def skirting(bm, s):
-    block(bm, s, r=0.012)
 
 
 def cupboard_door(bm, s):
@@ -306,10 +271,6 @@ def cupboard_door(bm, s):
     bm.faces.ensure_lookup_table()
     for f in bm.faces[first:]:
         f.material_index = 1
-
-
-def cupboard_top(bm, s):
-    block(bm, s, r=0.012)
 
 
 def surface(normal_axis, sign, cell=0.9):
@@ -339,13 +300,13 @@ PIECES = [  # node, build, material, the room's objects that show it (the first 
     ("WallSouth", surface(2, 1), SHELL, ["WallSouth"]),
     ("WallEast", surface(0, -1), SHELL, ["WallEast"]),
     ("WallWest", surface(0, 1), SHELL, ["WallWest"]),
-    ("Skirting", skirting, WOOD, ["Skirting"]),
+    ("Skirting", rounded(0.012), WOOD, ["Skirting"]),
     ("CounterBase", counter_base, CABINET, ["Counter/Base"]),
-    ("Worktop", worktop, WHITE, ["Counter/Top"]),
+    ("Worktop", rounded(0.015, 2), WHITE, ["Counter/Top"]),
     ("Sink", sink, STEEL, ["Sink/Basin"]),
     ("Tap", tap, STEEL, ["Sink/Tap"]),
     ("Spout", spout, STEEL, ["Sink/Spout"]),
-    ("Hob", hob, STEEL, ["Stove/Hob"]),
+    ("Hob", rounded(0.008), STEEL, ["Stove/Hob"]),
     ("BurnerSmall", ring, STEEL, ["Stove/RingL"]),
     ("BurnerLarge", ring, STEEL, ["Stove/RingR"]),
     ("CookingPot", cooking_pot, STEEL, ["Stove/Pot"]),
@@ -355,44 +316,46 @@ PIECES = [  # node, build, material, the room's objects that show it (the first 
     ("FridgeBody", fridge_body, WHITE, ["Fridge/Body"]),
     ("FridgeDoor", fridge_door, WHITE, ["Fridge/DoorPivot/Door"]),
     ("FridgeHandle", fridge_handle, STEEL, ["Fridge/DoorPivot/Handle"]),
-    ("TableTop", table_top, WOOD, ["Table/Top"]),
+    ("TableTop", rounded(0.02, 2), WOOD, ["Table/Top"]),
     ("TableLeg", tapered_leg, WOOD, ["Table/LegA", "Table/LegB", "Table/LegC", "Table/LegD"]),
     ("FruitBowl", bowl, WHITE, ["Table/FruitBowl/Bowl"]),
-    ("ChairSeat", seat, WOOD, ["ChairNorth/Seat", "ChairEast/Seat"]),
+    ("ChairSeat", rounded(0.018), WOOD, ["ChairNorth/Seat", "ChairEast/Seat"]),
     ("ChairBack", chair_back, WOOD, ["ChairNorth/Back", "ChairEast/Back"]),
     ("ChairLegs", chair_legs, WOOD, ["ChairNorth/Legs", "ChairEast/Legs"]),
-    ("PantrySide", upright, WOOD, ["Pantry/SideA", "Pantry/SideB"]),
-    ("PantryShelf", plank, WOOD, ["Pantry/Shelf1", "Pantry/Shelf2", "Pantry/Shelf3"]),
+    ("PantrySide", rounded(0.006, cut=True), WOOD, ["Pantry/SideA", "Pantry/SideB"]),
+    ("PantryShelf", rounded(0.006), WOOD, ["Pantry/Shelf1", "Pantry/Shelf2", "Pantry/Shelf3"]),
     ("Jar", jar, WHITE, ["Pantry/Jar0", "Pantry/Jar1", "Pantry/Jar2", "Pantry/Jar3"]),
     ("DoorLeaf", panelled_door, WOOD, ["Door/Leaf"]),
-    ("DoorHead", trim, WHITE, ["Door/FrameTop"]),
+    ("DoorHead", rounded(0), WHITE, ["Door/FrameTop"]),
     ("DoorKnob", knob, STEEL, ["Door/Handle"]),
-    ("WindowRail", trim, WHITE, ["Window/FrameTop"]),
-    ("WindowSill", trim, WHITE, ["Window/FrameBottom"]),
-    ("WindowStile", trim, WHITE, ["Window/FrameLeft", "Window/FrameRight"]),
+    ("WindowRail", rounded(0), WHITE, ["Window/FrameTop"]),
+    ("WindowSill", rounded(0), WHITE, ["Window/FrameBottom"]),
+    ("WindowStile", rounded(0), WHITE, ["Window/FrameLeft", "Window/FrameRight"]),
     ("Bin", bin_body, STEEL, ["Clutter/Bin"]),
     ("Bottle", bottle, WHITE, ["Clutter/Bottle"]),
     ("Kettle", kettle, STEEL, ["CounterThings/Kettle"]),
     ("KitchenRoll", kitchen_roll, WHITE, ["CounterThings/Towels"]),
-    ("Board", board, WOOD, ["CounterThings/Board"]),
+    ("Board", rounded(0.008), WOOD, ["CounterThings/Board"]),
     ("PendantShade", shade, LAMP, ["Pendant/Shade"]),
-    ("LampPanel", lamp_panel, LAMP, ["CeilingLamp/Panel"]),
+    ("LampPanel", rounded(0.015), LAMP, ["CeilingLamp/Panel"]),
 ]
 # Pieces in place of a unit cylinder (2 tall), the others of a unit box or sphere.
 CYLINDERS = {"Tap", "BurnerSmall", "BurnerLarge", "CookingPot", "FryingPan", "Jar", "Bin", "Bottle", "KitchenRoll",
              "PendantShade"}
-# The kitchen's hiding place (tools/roomgen/levels.py): its panels, each baked on a floor of its own
-# out of the room, as the cupboard stands at any of the room's spots and its panels overlap.
+# The kitchen's hiding place (tools/roomgen/levels.py): its panels with their size and place in the
+# cupboard, each baked on a floor of its own out of the room, as the cupboard stands at any of the
+# room's spots and its panels overlap.
 CUPBOARD = [
-    ("CupboardBack", trim, CABINET, ["Back"], (0.8, 0.9, 0.04), (0, 0.45, 0.255)),
-    ("CupboardSide", plank, CABINET, ["SideLeft"], (0.04, 0.9, 0.55), (-0.38, 0.45, 0)),
-    ("CupboardTop", cupboard_top, CABINET, ["Top"], (0.8, 0.04, 0.55), (0, 0.88, 0)),
-    ("CupboardDoor", cupboard_door, [CABINET, STEEL], ["Door"], (0.8, 0.9, 0.04), (0, 0.45, -0.295)),
+    ("CupboardBack", rounded(0), CABINET, (0.8, 0.9, 0.04), (0, 0.45, 0.255)),
+    ("CupboardSide", rounded(0.006), CABINET, (0.04, 0.9, 0.55), (-0.38, 0.45, 0)),
+    ("CupboardTop", rounded(0.012), CABINET, (0.8, 0.04, 0.55), (0, 0.88, 0)),
+    ("CupboardDoor", cupboard_door, [CABINET, STEEL], (0.8, 0.9, 0.04), (0, 0.45, -0.295)),
 ]
 
 
 def placements():
-    """Where the room puts each object: a rigid frame (no scale) and the primitive's size."""
+    """Where the room puts each object: a rigid frame (no scale), the primitive's size, its mesh and
+    whether it breaks."""
     with open(ROOM) as f:
         root = json.load(f)["objects"][0]
     out = {}
@@ -481,7 +444,7 @@ for name, build, mats, paths in PIECES:
     pieces.append((make(name, build, mats, size, frame), size))
     if breaks:
         breaking.append(pieces[-1][0])
-for i, (name, build, mats, _, size, offset) in enumerate(CUPBOARD):
+for i, (name, build, mats, size, offset) in enumerate(CUPBOARD):
     size, aside = Vector(size), Matrix.Translation((20 + 3 * i, 0, 0))
     pieces.append((make(name, build, mats, size, aside @ Matrix.Translation(offset)), size))
     stand_ins.append(stand_in(name + "Floor", aside @ Matrix.Translation((0, -0.25, 0)), Vector((2, 0.5, 2)), "box"))

@@ -40,8 +40,10 @@ floor_tiles = group("FloorTiles", (0, 0.004, 0), [
 counter_w = 4.2  # from the west wall along the north wall
 cx = -hw + counter_w / 2
 counter = group("Counter", (cx, 0, hd - 0.32), [
-    part("Base", "Kitchen.glb#CounterBase", (0, 0.44, 0), (counter_w, 0.88, 0.62), CABINET, tag="scene", layer=SCENE_LAYER),
-    part("Top", "Kitchen.glb#Worktop", (0, 0.9, -0.01), (counter_w + 0.04, 0.05, 0.66), COUNTER, tag="scene", layer=SCENE_LAYER),
+    part("Base", "Kitchen.glb#CounterBase", (0, 0.44, 0), (counter_w, 0.88, 0.62), CABINET, tag="scene",
+         layer=SCENE_LAYER),
+    part("Top", "Kitchen.glb#Worktop", (0, 0.9, -0.01), (counter_w + 0.04, 0.05, 0.66), COUNTER, tag="scene",
+         layer=SCENE_LAYER),
     part("Kick", "box", (0, 0.05, -0.28), (counter_w, 0.1, 0.04), BLACK, collider=False),
 ] + [part("Handle%d" % i, "box", (-counter_w / 2 + 0.35 + i * 0.7, 0.75, -0.32), (0.22, 0.02, 0.02), STEEL,
           collider=False) for i in range(6)])
@@ -66,7 +68,8 @@ splash = part("Backsplash", "box", (cx, 1.35, hd - 0.01), (counter_w, 0.8, 0.02)
 window = group("Window", (-1.0, 1.85, hd - 0.02), [
     part("Glass", "box", (0, 0, 0), (1.0, 0.8, 0.02), GLASS, tag="scene", collider=False),
     part("FrameTop", "Kitchen.glb#WindowRail", (0, 0.43, 0), (1.1, 0.06, 0.06), PAPER, tag="scene", collider=False),
-    part("FrameBottom", "Kitchen.glb#WindowSill", (0, -0.43, -0.03), (1.2, 0.06, 0.1), PAPER, tag="scene", collider=False),
+    part("FrameBottom", "Kitchen.glb#WindowSill", (0, -0.43, -0.03), (1.2, 0.06, 0.1), PAPER, tag="scene",
+         collider=False),
     part("FrameLeft", "Kitchen.glb#WindowStile", (-0.52, 0, 0), (0.06, 0.9, 0.06), PAPER, tag="scene", collider=False),
     part("FrameRight", "Kitchen.glb#WindowStile", (0.52, 0, 0), (0.06, 0.9, 0.06), PAPER, tag="scene", collider=False),
     part("Valance", "box", (0, 0.38, -0.06), (1.2, 0.22, 0.03), CURTAIN, tag="combustible"),
@@ -74,7 +77,8 @@ window = group("Window", (-1.0, 1.85, hd - 0.02), [
 
 # The fridge opens: the outline marks it, its door swings out on the hinge at its east edge.
 fridge = group("Fridge", (2.55, 0, hd - 0.42), [
-    part("Body", "Kitchen.glb#FridgeBody", (0, 0.95, 0.02), (0.8, 1.9, 0.72), FRIDGE, tag="conceal_place", layer=SCENE_LAYER),
+    part("Body", "Kitchen.glb#FridgeBody", (0, 0.95, 0.02), (0.8, 1.9, 0.72), FRIDGE, tag="conceal_place",
+         layer=SCENE_LAYER),
     group("DoorPivot", (0.4, 0, -0.36), [
         part("Door", "Kitchen.glb#FridgeDoor", (-0.4, 0.95, -0.02), (0.8, 1.86, 0.05), FRIDGE, tag="conceal_place"),
         part("Handle", "Kitchen.glb#FridgeHandle", (-0.72, 1.1, -0.07), (0.03, 0.5, 0.03), STEEL, collider=False),
@@ -128,7 +132,8 @@ clutter = group("Clutter", (1.35, 0, 2.6), [
 ])
 counter_things = group("CounterThings", (-2.3, 0.93, hd - 0.4), [
     prop("Kettle", "Kitchen.glb#Kettle", (0, 0.12, 0), (0.22, 0.24, 0.22), STEEL, mass=0.8),
-    prop("Towels", "Kitchen.glb#KitchenRoll", (0.5, 0.14, 0.05), (0.12, 0.14, 0.12), PAPER, mass=0.2, tag="combustible"),
+    prop("Towels", "Kitchen.glb#KitchenRoll", (0.5, 0.14, 0.05), (0.12, 0.14, 0.12), PAPER, mass=0.2,
+         tag="combustible"),
     prop("Board", "Kitchen.glb#Board", (-0.5, 0.01, 0), (0.45, 0.02, 0.3), OAK, mass=0.4, breaks=True),
 ])
 clock = group("Clock", (-hw + 0.03, 2.3, 0.3), [
