@@ -67,6 +67,15 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
                      "ButtonBase", "Bullet", "DartTrim", "KunaiTrim", "PistolTrim", "RevolverTrim", "CrossbowTrim",
                      "LauncherTrim", "BombTrim", "FlamethrowerTrim"},
          30, 800, false},
+        // The kitchen: room shell, furniture and the panels of its cupboard, some of them plain boxes.
+        {"Kitchen",
+         {"Floor", "Ceiling", "WallNorth", "WallSouth", "WallEast", "WallWest", "Skirting", "CounterBase", "Worktop",
+          "Sink", "Tap", "Spout", "Hob", "BurnerSmall", "BurnerLarge", "CookingPot", "FryingPan", "UpperLeft",
+          "UpperRight", "FridgeBody", "FridgeDoor", "FridgeHandle", "TableTop", "TableLeg", "FruitBowl", "ChairSeat",
+          "ChairBack", "ChairLegs", "PantrySide", "PantryShelf", "Jar", "DoorLeaf", "DoorHead", "DoorKnob",
+          "WindowRail", "WindowSill", "WindowStile", "Bin", "Bottle", "Kettle", "KitchenRoll", "Board",
+          "PendantShade", "LampPanel", "CupboardBack", "CupboardSide", "CupboardTop", "CupboardDoor"},
+         12, 300, false},
     };
     for (const Row& row : rows)
         for (const char* node : row.nodes)
@@ -84,14 +93,23 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
             }
 }
 
-// Light baked into vertex colours reaches the renderer: the pot darkens where it meets the floor.
+// Light baked into vertex colours reaches the renderer: each part darkens where it meets another
+// (the pot and the fridge on the floor, the floor under the furniture), and is lit elsewhere.
 TEST_F(ShippedModelsTest, BakedLightComesAsVertexColours) {
-    auto pot = Resources::Load<Mesh>("Models/Furniture.glb#Pot");
-    ASSERT_NE(pot, nullptr);
-    ASSERT_EQ(pot->colors().size(), pot->vertices().size());
-    float darkest = 1;
-    for (const Color& c : pot->colors()) darkest = std::min(darkest, c.r);
-    EXPECT_LT(darkest, 0.8f);
+    for (const char* name : {"Models/Furniture.glb#Pot", "Models/Kitchen.glb#Floor", "Models/Kitchen.glb#FridgeBody",
+                             "Models/Kitchen.glb#CounterBase"}) {
+        SCOPED_TRACE(name);
+        auto mesh = Resources::Load<Mesh>(name);
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_EQ(mesh->colors().size(), mesh->vertices().size());
+        float darkest = 1, brightest = 0;
+        for (const Color& c : mesh->colors()) {
+            darkest = std::min(darkest, c.r);
+            brightest = std::max(brightest, c.r);
+        }
+        EXPECT_LT(darkest, 0.8f);
+        EXPECT_GT(brightest, 0.9f);
+    }
 }
 
 }  // namespace

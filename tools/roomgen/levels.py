@@ -119,6 +119,8 @@ ROOMS = {
         "stands": [(0, 2.87, -2.3), (0.6, 2.6, -1.6), (-0.6, 2.6, -1.6), (0, 2.4, -1.1)],
         "spots": [(1.2, -1.5), (2.4, -2.5), (-1.0, -2.7)],
         "cupboard": ([0.85, 0.85, 0.8, 1], [0.32, 0.5, 0.42, 1]),
+        # A base unit of the kitchen's own: a drawer over the door, steel handles.
+        "cupboard_model": ("Models/Kitchen.glb#Cupboard", {"SideLeft": "Side", "SideRight": "Side", "Bottom": "Top"}),
     },
     "living": {
         "size": (8.0, 3.6, 7.5),
@@ -263,10 +265,16 @@ class Template:
         name = "Cupboard%d" % self.hidden
         body, door = self.room["cupboard"]
         w, h, d, t = 0.8, 0.9, 0.55, 0.04
+        model = self.room.get("cupboard_model")
         def panel(pname, pos, scale, colour=body):
+            materials = [{"color": colour, "smoothness": 0.35}]
+            mesh = "primitive:box"
+            if model:
+                mesh = model[0] + model[1].get(pname, pname)
+                if pname == "Door":  # its handles
+                    materials.append({"color": [0.78, 0.8, 0.83, 1], "smoothness": 0.85})
             return {"name": pname, "tag": "conceal_place", "position": r3(pos), "scale": r3(scale),
-                    "components": [{"type": "MeshRenderer", "mesh": "primitive:box",
-                                    "materials": [{"color": colour, "smoothness": 0.35}]},
+                    "components": [{"type": "MeshRenderer", "mesh": mesh, "materials": materials},
                                    {"type": "BoxCollider"}]}
         # The front is local -z; the door's hinge is its left edge seen from the front.
         pivot = {"name": "DoorPivot", "position": r3((-w / 2, 0, -d / 2)),
