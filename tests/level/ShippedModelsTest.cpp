@@ -55,6 +55,13 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
         {"Hand", {"Palm", "Forearm", "Sleeve", "Cuff", "FingersPinch", "FingersTrigger", "FingersFist", "FingersCupped"},
          100, 700, false},
         {"Furniture", {"Pot", "Leaves", "Shade"}, 100, 700, false},
+        {"Bedroom", {"Floor", "Ceiling", "WallNorth", "WallSouth", "WallEast", "WallWest"}, 30, 300, false},
+        {"Bedroom",
+         {"BedFrame", "Headboard", "Mattress", "Blanket", "Pillow", "Nightstand", "Drawer", "LampBase", "LampStem",
+          "LampShade", "Wardrobe", "WardrobeDoorLeft", "WardrobeDoorRight", "Door", "DoorHandle", "DeskTop", "DeskLeg",
+          "ChairSeat", "ChairBack", "ChairLegs", "ShelfSide", "ShelfBoard", "Book", "CardboardBox", "Can", "Curtain",
+          "PictureFrame", "CupboardBack", "CupboardSide", "CupboardTop", "CupboardBottom", "CupboardDoor"},
+         20, 700, false},
     };
     for (const Row& row : rows)
         for (const char* node : row.nodes)
