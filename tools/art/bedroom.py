@@ -31,7 +31,7 @@ BOARDS = A.material("Floor", (0.62, 0.45, 0.3), 0.6)
 
 
 # ---- building blocks (real size, centred on the piece's own origin) ----
-ROUND = 10  # segments around a round piece
+ROUND = 8  # segments around a round piece
 
 def slab(bm, size, centre=(0, 0, 0), mat=0):
     A.assign(bm, A.box(bm, size, centre), mat)
@@ -65,9 +65,9 @@ def grid(bm, xs, ys, at, facing):
                 f.normal_flip()
 
 
-def spread(lo, hi, n, bias=1.0):
-    """n + 1 steps from lo to hi, closer together near lo when bias > 1."""
-    return [lo + (hi - lo) * (i / n) ** bias for i in range(n + 1)]
+def spread(lo, hi, n):
+    """n + 1 even steps from lo to hi."""
+    return [lo + (hi - lo) * i / n for i in range(n + 1)]
 
 
 # ---- the pieces: build(bm, size) with size (x, y, z) in metres ----
@@ -284,13 +284,15 @@ def shell_ceiling(bm, s):
 
 
 def shell_wall(inward):
-    """A wall's room face, its rows closer together near the floor where things meet it."""
+    """A wall's room face, its rows close together by the floor, where things meet it, and under
+    the ceiling: a tall row would smear the corner's shade down the wall."""
     def build(bm, s):
         x, y, z = (c / 2 for c in s)
+        rows = [-y + k for k in (0, 0.12, 0.4, 0.9)] + [y - k for k in (0.9, 0.3, 0)]
         if inward[0]:
-            grid(bm, spread(-z, z, 10), spread(-y, y, 5, 1.8), lambda u, v: (inward[0] * x, v, u), (inward[0], 0, 0))
+            grid(bm, spread(-z, z, 10), rows, lambda u, v: (inward[0] * x, v, u), (inward[0], 0, 0))
         else:
-            grid(bm, spread(-x, x, 10), spread(-y, y, 5, 1.8), lambda u, v: (u, v, inward[2] * z), (0, 0, inward[2]))
+            grid(bm, spread(-x, x, 10), rows, lambda u, v: (u, v, inward[2] * z), (0, 0, inward[2]))
     return build
 
 
@@ -298,6 +300,7 @@ def shell_wall(inward):
 # No far versions (_LOD1): seen from inside the room only the handle, the can and the lamp ever fall
 # under the height at which one would be drawn, and they are a hundred triangles or so already.
 ROOM, LEVEL = "Bedroom/", "Level_3/Cupboard1/"
+SHELL = ("Floor", "Ceiling", "WallNorth", "WallSouth", "WallEast", "WallWest")
 PIECES = {
     "Floor": ([ROOM + "Floor"], shell_floor, [BOARDS], 0),
     "Ceiling": ([ROOM + "Ceiling"], shell_ceiling, [PLASTER], 0),
@@ -427,8 +430,9 @@ for name, (paths, build, mats, bevel) in PIECES.items():
         twin.matrix_world = PLACED[path][0]
         occluders.append(twin)
 
-# The rest of the room, as plain boxes, only for the bake.
-for path in ("Skirting", "Window/FrameBottom", "Rug", "Plant/Pot", "Desk/Paper", "Painting/Picture"):
+# The rest of the room, as plain boxes, only for the bake (not the rug: lying flat, it would only
+# darken the floor it hides, and that shade would spread round it).
+for path in ("Skirting", "Window/FrameBottom", "Plant/Pot", "Desk/Paper", "Painting/Picture"):
     box = A.part("Occluder", lambda bm: A.box(bm, (1, 1, 1)), [])
     box.matrix_world = PLACED[ROOM + path][0]
     occluders.append(box)
@@ -440,7 +444,8 @@ for obj, world in bakes:
     obj.matrix_world = world
 for obj, world in bakes:
     A.bake_ao([obj], samples=32, distance=0.6)
-    soften(obj)
+    # The shell's grid is coarse: a lighter shade there, or it would read as smudges.
+    soften(obj, 0.6 if obj.name in SHELL else 0.4)
 for obj in occluders:
     bpy.data.objects.remove(obj)
 for obj in exported:

@@ -10,8 +10,10 @@ LIGHT_WOOD = mat([0.78, 0.63, 0.45, 1], 0.3)
 WALL = mat([0.86, 0.83, 0.76, 1], 0.05)
 ACCENT_WALL = mat([0.55, 0.68, 0.72, 1], 0.05)
 CEILING = mat([0.95, 0.95, 0.93, 1], 0.02)
-FLOOR = mat([0.62, 0.45, 0.3, 1], 0.45)
-RUG = mat([0.62, 0.2, 0.22, 1], 0.05)
+# A pale limed oak and a light rug: the dark spiders, the brown cockroaches and the sandy scorpions
+# all stand out on them by their lightness, whatever colours the player tells apart.
+FLOOR = mat([0.74, 0.69, 0.6, 1], 0.45)
+RUG = mat([0.6, 0.7, 0.82, 1], 0.05)
 LINEN = mat([0.93, 0.93, 0.9, 1], 0.1)
 BLANKET = mat([0.3, 0.45, 0.7, 1], 0.08)
 CURTAIN = mat([0.85, 0.72, 0.4, 1], 0.05)
