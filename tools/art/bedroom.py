@@ -27,11 +27,14 @@ TAPE = A.material("Tape", (0.85, 0.75, 0.55), 0.5)
 CLOTH = A.material("Curtain", (0.85, 0.72, 0.4), 0.9)
 SHADE = A.material("LampShade", (1.0, 0.93, 0.75), 0.8)
 PLASTER = A.material("Plaster", (0.86, 0.83, 0.76), 0.95)
-BOARDS = A.material("Floor", (0.62, 0.45, 0.3), 0.6)
+BOARDS = A.material("Floor", (0.74, 0.69, 0.6), 0.6)
+PAINT = A.material("Paint", (0.42, 0.52, 0.62), 0.5)
+
+
+ROUND = 8  # segments around a round piece
 
 
 # ---- building blocks (real size, centred on the piece's own origin) ----
-ROUND = 8  # segments around a round piece
 
 def slab(bm, size, centre=(0, 0, 0), mat=0):
     A.assign(bm, A.box(bm, size, centre), mat)
@@ -91,7 +94,8 @@ def headboard(bm, s):
     prism(bm, arch, -z * 0.6, z * 0.6)
 
 
-def soft_block(bm, s):
+def block(bm, s):
+    # The bevel does the rest: soft and round on a mattress, a crisp edge on a block.
     slab(bm, s)
 
 
@@ -152,11 +156,11 @@ def panel_door(bm, s, free=1, handle="bar"):
     if handle == "bar":
         A.assign(bm, A.tube(bm, (hx, split - 0.12, -z * 0.8), (hx, split + 0.18, -z * 0.8), 0.008, 0.008, ROUND), 1)
     else:
-        A.assign(bm, A.ellipsoid(bm, (0.022, 0.022, z * 0.45), (hx, split, -z * 0.55), ROUND, 5), 1)
+        A.assign(bm, A.ellipsoid(bm, (0.03, 0.03, z * 0.45), (hx, split, -z * 0.55), ROUND, 5), 1)
 
 
-def wardrobe_door(free):
-    return lambda bm, s: panel_door(bm, s, free)
+def hinged(free, handle="bar"):
+    return lambda bm, s: panel_door(bm, s, free, handle)
 
 
 def room_door(bm, s):
@@ -171,10 +175,6 @@ def door_handle(bm, s):
     x = s[0] / 2
     A.tube(bm, (x, 0, 0), (x * 0.3, 0, 0), x * 0.9, x * 0.85, ROUND)  # rose on the door
     A.ellipsoid(bm, (x * 0.7, x * 0.75, x * 0.75), (-x * 0.2, 0, 0), ROUND, 5)
-
-
-def desk_top(bm, s):
-    slab(bm, s)
 
 
 def desk_leg(bm, s):
@@ -199,10 +199,6 @@ def chair_legs(bm, s):
         slab(bm, (0.025, 0.03, s[2] - 0.06), (fx * (x - 0.02), -y * 0.4, 0))  # stretchers
     for fz in (-1, 1):
         slab(bm, (s[0] - 0.06, 0.05, 0.025), (0, y - 0.025, fz * (z - 0.02)))  # apron
-
-
-def plank(bm, s):
-    slab(bm, s)
 
 
 def book(bm, s):
@@ -254,10 +250,6 @@ def picture_frame(bm, s):
     slab(bm, (s[0] * 0.4, s[1] - 2 * b, s[2] - 2 * b), (-x * 0.6, 0, 0))  # backing board
 
 
-def cupboard_panel(bm, s):
-    slab(bm, s)
-
-
 def cupboard_side(bm, s):
     # Feet: an arch cut out of the foot of the side, drawn in (z, y) and turned to face x.
     x, y, z = (c / 2 for c in s)
@@ -267,10 +259,6 @@ def cupboard_side(bm, s):
     prism(bm, outline, -x, x)
     bmesh.ops.transform(bm, matrix=Matrix(((0, 0, 1, 0), (0, 1, 0, 0), (1, 0, 0, 0), (0, 0, 0, 1))), verts=bm.verts)
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-
-
-def cupboard_door(bm, s):
-    panel_door(bm, s, 1, "knob")
 
 
 def shell_floor(bm, s):
@@ -310,53 +298,53 @@ PIECES = {
     "WallWest": ([ROOM + "WallWest"], shell_wall((1, 0, 0)), [PLASTER], 0),
     "BedFrame": ([ROOM + "Bed/Frame"], bed_frame, [WOOD], 0.012),
     "Headboard": ([ROOM + "Bed/Headboard"], headboard, [DARK], 0.01),
-    "Mattress": ([ROOM + "Bed/Mattress"], soft_block, [LINEN], 0.05),
+    "Mattress": ([ROOM + "Bed/Mattress"], block, [LINEN], 0.05),
     "Blanket": ([ROOM + "Bed/Blanket"], blanket, [BLANKET], 0.02),
-    "Pillow": ([ROOM + "Bed/Pillow"], soft_block, [LINEN], 0.06),
+    "Pillow": ([ROOM + "Bed/Pillow"], block, [LINEN], 0.06),
     "Nightstand": ([ROOM + "Nightstand/Body"], nightstand, [LIGHT], 0.008),
     "Drawer": ([ROOM + "Nightstand/Drawer"], drawer, [DARK, METAL], 0.004),
     "LampBase": ([ROOM + "Nightstand/LampBase"], lamp_base, [METAL], 0),
     "LampStem": ([ROOM + "Nightstand/LampStem"], lamp_stem, [METAL], 0),
     "LampShade": ([ROOM + "Nightstand/LampShade"], lamp_shade, [SHADE], 0),
     "Wardrobe": ([ROOM + "Wardrobe/Body"], wardrobe, [DARK, METAL], 0.01),
-    "WardrobeDoorLeft": ([ROOM + "Wardrobe/DoorLeftPivot/DoorLeft"], wardrobe_door(1), [WOOD, METAL], 0.005),
-    "WardrobeDoorRight": ([ROOM + "Wardrobe/DoorRightPivot/DoorRight"], wardrobe_door(-1), [WOOD, METAL], 0.005),
+    "WardrobeDoorLeft": ([ROOM + "Wardrobe/DoorLeftPivot/DoorLeft"], hinged(1), [WOOD, METAL], 0.005),
+    "WardrobeDoorRight": ([ROOM + "Wardrobe/DoorRightPivot/DoorRight"], hinged(-1), [WOOD, METAL], 0.005),
     "Door": ([ROOM + "Door/Leaf"], room_door, [DARK], 0.006),
     "DoorHandle": ([ROOM + "Door/Handle"], door_handle, [METAL], 0),
-    "DeskTop": ([ROOM + "Desk/Top"], desk_top, [LIGHT], 0.012),
+    "DeskTop": ([ROOM + "Desk/Top"], block, [LIGHT], 0.012),
     "DeskLeg": ([ROOM + "Desk/Leg" + k for k in ("FL", "FR", "BL", "BR")], desk_leg, [METAL], 0),
-    "ChairSeat": ([ROOM + "Chair/Seat"], soft_block, [WOOD], 0.015),
+    "ChairSeat": ([ROOM + "Chair/Seat"], block, [WOOD], 0.015),
     "ChairBack": ([ROOM + "Chair/Back"], chair_back, [WOOD], 0.008),
     "ChairLegs": ([ROOM + "Chair/Legs"], chair_legs, [DARK], 0),
-    "ShelfSide": ([ROOM + "Bookshelf/Side", ROOM + "Bookshelf/Side2"], plank, [DARK], 0.008),
-    "ShelfBoard": ([ROOM + "Bookshelf/Shelf%d" % i for i in (1, 2, 3)], plank, [WOOD], 0.008),
+    "ShelfSide": ([ROOM + "Bookshelf/Side", ROOM + "Bookshelf/Side2"], block, [DARK], 0.008),
+    "ShelfBoard": ([ROOM + "Bookshelf/Shelf%d" % i for i in (1, 2, 3)], block, [WOOD], 0.008),
     "Book": ([ROOM + "Bookshelf/Book%d" % i for i in range(6)], book, [BLANKET, LINEN], 0),
     "CardboardBox": ([ROOM + "Boxes/BoxBig", ROOM + "Boxes/BoxSmall"], cardboard_box, [CARD, TAPE], 0.004),
     "Can": ([ROOM + "Boxes/Can"], can, [METAL], 0),
     "Curtain": ([ROOM + "Window/CurtainLeft", ROOM + "Window/CurtainRight"], curtain, [CLOTH], 0),
     "PictureFrame": ([ROOM + "Painting/Frame"], picture_frame, [DARK], 0.008),
-    "CupboardBack": ([LEVEL + "Back"], cupboard_panel, [DARK], 0.006),
-    "CupboardSide": ([LEVEL + "SideLeft", LEVEL + "SideRight"], cupboard_side, [DARK], 0.006),
-    "CupboardTop": ([LEVEL + "Top"], cupboard_panel, [DARK], 0.012),
-    "CupboardBottom": ([LEVEL + "Bottom"], cupboard_panel, [DARK], 0.006),
-    "CupboardDoor": ([LEVEL + "DoorPivot/Door"], cupboard_door, [WOOD], 0.006),
+    "CupboardBack": ([LEVEL + "Back"], block, [PAINT], 0.006),
+    "CupboardSide": ([LEVEL + "SideLeft", LEVEL + "SideRight"], cupboard_side, [PAINT], 0.006),
+    "CupboardTop": ([LEVEL + "Top"], block, [PAINT], 0.012),
+    "CupboardBottom": ([LEVEL + "Bottom"], block, [PAINT], 0.006),
+    "CupboardDoor": ([LEVEL + "DoorPivot/Door"], hinged(1, "knob"), [PAINT], 0.006),
 }
 
 
 # ---- placements, as the game reads the documents ----
 
 def placements(file, into):
-    """Every object of an assets document by its path: (world matrix with scale, primitive size).
-    Doors stand open: closed, only their fronts are seen, and these should not keep the light off
-    the insides they show when they open."""
+    """Every object of an assets document by its path: (world matrix with scale, primitive size,
+    whether it swings open). Doors stand open, so that they keep no light off the insides they show."""
     with open(os.path.join(A.ROOT, "assets", file)) as f:
         doc = json.load(f)
 
-    def walk(o, path, parent):
+    def walk(o, path, parent, swings=False):
         rot = list(o.get("rotation", (0, 0, 0)))
         for c in o.get("components", []):
             if c.get("type") == "UIAnimation" and c.get("animationType") == "LocalRotation":
                 rot = [a + b for a, b in zip(rot, c["targetV3"])]
+                swings = True
         rot = [math.radians(a) for a in rot]
         local = (Matrix.Translation(o.get("position", (0, 0, 0))) @ Euler(rot, "ZXY").to_matrix().to_4x4())
         world = parent @ local
@@ -365,9 +353,9 @@ def placements(file, into):
         for c in o.get("components", []):
             if c.get("type") == "MeshRenderer" and c.get("mesh", "").endswith("cylinder"):
                 size[1] *= 2  # the unit cylinder is two tall
-        into[path + o["name"]] = (world @ Matrix.Diagonal((*scale, 1)), size)
+        into[path + o["name"]] = (world @ Matrix.Diagonal((*scale, 1)), size, swings)
         for ch in o.get("children", []):
-            walk(ch, path + o["name"] + "/", world)
+            walk(ch, path + o["name"] + "/", world, swings)
     for o in doc["objects"]:
         walk(o, "", Matrix.Identity(4))
 
@@ -420,10 +408,10 @@ def soften(obj, floor=0.4, buried=0.08, contact=0.5):
 
 exported, occluders, bakes = [], [], []
 for name, (paths, build, mats, bevel) in PIECES.items():
-    world, size = PLACED[paths[0]]
+    world, size, swings = PLACED[paths[0]]
     obj = make(name, build, size, mats, bevel)
     exported.append(obj)
-    bakes.append((obj, world))
+    bakes.append((obj, world, swings))
     for path in paths[1:]:  # the piece's other places shade its neighbours too
         twin = bpy.data.objects.new(name + "Twin", obj.data)
         bpy.context.scene.collection.objects.link(twin)
@@ -440,12 +428,17 @@ for path in ("Skirting", "Window/FrameBottom", "Plant/Pot", "Desk/Paper", "Paint
 scene = bpy.context.scene
 scene.render.threads_mode = "FIXED"
 scene.render.threads = 3
-for obj, world in bakes:
+for obj, world, _ in bakes:
     obj.matrix_world = world
-for obj, world in bakes:
+for obj, _, swings in bakes:
+    # A door is seen shut as much as open: it shades only itself.
+    for other in bpy.data.objects:
+        other.hide_render = swings and other is not obj
     A.bake_ao([obj], samples=32, distance=0.6)
     # The shell's grid is coarse: a lighter shade there, or it would read as smudges.
     soften(obj, 0.6 if obj.name in SHELL else 0.4)
+for obj in bpy.data.objects:
+    obj.hide_render = False
 for obj in occluders:
     bpy.data.objects.remove(obj)
 for obj in exported:

@@ -107,7 +107,7 @@ ROOMS = {
         "air": (-1.0, 1.2, 1.3, 2.4, 0.3, 2.4),
         "stands": [(0, 2.87, -2.3), (0.6, 2.7, -1.6), (-0.6, 2.7, -1.6), (0, 2.5, -1.2)],
         "spots": [(-1.6, -2.6), (1.6, -2.6)],
-        "cupboard": ([0.45, 0.3, 0.18, 1], [0.36, 0.23, 0.14, 1]),
+        "cupboard": ([0.42, 0.52, 0.62, 1], [0.56, 0.68, 0.78, 1]),  # painted in the blues of the room
         "cupboard_model": "Bedroom.glb#Cupboard",
     },
     "kitchen": {
@@ -264,12 +264,17 @@ class Template:
         name = "Cupboard%d" % self.hidden
         body, door = self.room["cupboard"]
         w, h, d, t = 0.8, 0.9, 0.55, 0.04
-        model = self.room.get("cupboard_model")  # a room's own cupboard: its parts named by the panels'
+        # A room's own cupboard model names its parts after the panels; lit like the room's furniture,
+        # with some of its colour as emission for the light bounced around the room.
+        model = self.room.get("cupboard_model")
         def panel(pname, pos, scale, colour=body):
-            mesh = "Models/%s%s" % (model, pname.replace("Left", "").replace("Right", "")) if model else "primitive:box"
+            look = {"color": colour, "smoothness": 0.35}
+            mesh = "primitive:box"
+            if model:
+                mesh = "Models/%s%s" % (model, pname.replace("Left", "").replace("Right", ""))
+                look["emission"] = [c * 0.22 for c in colour[:3]] + [1]
             return {"name": pname, "tag": "conceal_place", "position": r3(pos), "scale": r3(scale),
-                    "components": [{"type": "MeshRenderer", "mesh": mesh,
-                                    "materials": [{"color": colour, "smoothness": 0.35}]},
+                    "components": [{"type": "MeshRenderer", "mesh": mesh, "materials": [look]},
                                    {"type": "BoxCollider"}]}
         # The front is local -z; the door's hinge is its left edge seen from the front.
         pivot = {"name": "DoorPivot", "position": r3((-w / 2, 0, -d / 2)),
