@@ -79,14 +79,18 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
             }
 }
 
-// Light baked into vertex colours reaches the renderer: the pot darkens where it meets the floor.
+// Light baked into vertex colours reaches the renderer: the pot darkens where it meets the floor,
+// the bedroom's floor under its furniture and its wardrobe in its corners.
 TEST_F(ShippedModelsTest, BakedLightComesAsVertexColours) {
-    auto pot = Resources::Load<Mesh>("Models/Furniture.glb#Pot");
-    ASSERT_NE(pot, nullptr);
-    ASSERT_EQ(pot->colors().size(), pot->vertices().size());
-    float darkest = 1;
-    for (const Color& c : pot->colors()) darkest = std::min(darkest, c.r);
-    EXPECT_LT(darkest, 0.8f);
+    for (const char* name : {"Models/Furniture.glb#Pot", "Models/Bedroom.glb#Floor", "Models/Bedroom.glb#Wardrobe"}) {
+        SCOPED_TRACE(name);
+        auto mesh = Resources::Load<Mesh>(name);
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_EQ(mesh->colors().size(), mesh->vertices().size());
+        float darkest = 1;
+        for (const Color& c : mesh->colors()) darkest = std::min(darkest, c.r);
+        EXPECT_LT(darkest, 0.8f);
+    }
 }
 
 }  // namespace
