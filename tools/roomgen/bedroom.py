@@ -66,19 +66,24 @@ bed = group("Bed", (-2.4, 0, 1.2), [
 
 nightstand = group("Nightstand", (-2.95, 0, -0.25), [
     part("Body", model("Nightstand"), (0, 0.3, 0), (0.5, 0.6, 0.45), LIGHT_WOOD, tag="scene", layer=SCENE_LAYER),
-    part("Drawer", model("Drawer"), (0.26, 0.38, 0), (0.02, 0.18, 0.38), [DARK_WOOD, METAL], tag="scene", collider=False),
+    part("Drawer", model("Drawer"), (0.26, 0.38, 0), (0.02, 0.18, 0.38), [DARK_WOOD, METAL], tag="scene",
+         collider=False),
     part("LampBase", model("LampBase"), (0, 0.65, 0), (0.14, 0.05, 0.14), METAL, collider=False),
     part("LampStem", model("LampStem"), (0, 0.82, 0), (0.03, 0.18, 0.03), METAL, collider=False),
-    part("LampShade", model("LampShade"), (0, 1.02, 0), (0.28, 0.12, 0.28), LAMPSHADE, tag="combustible", collider=False),
+    part("LampShade", model("LampShade"), (0, 1.02, 0), (0.28, 0.12, 0.28), LAMPSHADE, tag="combustible",
+         collider=False),
 ])
 
 wardrobe = group("Wardrobe", (2.5, 0, hd - 0.4), [
-    part("Body", model("Wardrobe"), (0, 1.0, 0), (1.5, 2.0, 0.7), [DARK_WOOD, METAL], tag="conceal_place", layer=SCENE_LAYER),
+    part("Body", model("Wardrobe"), (0, 1.0, 0), (1.5, 2.0, 0.7), [DARK_WOOD, METAL], tag="conceal_place",
+         layer=SCENE_LAYER),
     group("DoorLeftPivot", (-0.74, 0, -0.36), [
-        part("DoorLeft", model("WardrobeDoorLeft"), (0.37, 1.0, 0), (0.72, 1.9, 0.03), [WOOD, METAL], tag="conceal_place"),
+        part("DoorLeft", model("WardrobeDoorLeft"), (0.37, 1.0, 0), (0.72, 1.9, 0.03), [WOOD, METAL],
+             tag="conceal_place"),
     ], extra=swing((0, 100, 0))),
     group("DoorRightPivot", (0.74, 0, -0.36), [
-        part("DoorRight", model("WardrobeDoorRight"), (-0.37, 1.0, 0), (0.72, 1.9, 0.03), [WOOD, METAL], tag="conceal_place"),
+        part("DoorRight", model("WardrobeDoorRight"), (-0.37, 1.0, 0), (0.72, 1.9, 0.03), [WOOD, METAL],
+             tag="conceal_place"),
     ], extra=swing((0, -100, 0))),
 ], extra=outline())
 
@@ -97,7 +102,8 @@ chair = group("Chair", (1.05, 0, -0.2), [
     part("Legs", model("ChairLegs"), (0, 0.22, 0), (0.4, 0.44, 0.4), DARK_WOOD, tag="scene"),
 ])
 
-books = [prop("Book%d" % i, model("Book"), (-0.45 + i * 0.13, 1.27, 0), (0.1, 0.28, 0.2), [BOOKS[i % 4], LINEN], mass=0.3)
+books = [prop("Book%d" % i, model("Book"), (-0.45 + i * 0.13, 1.27, 0), (0.1, 0.28, 0.2), [BOOKS[i % 4], LINEN],
+              mass=0.3)
          for i in range(6)]
 shelf = group("Bookshelf", (0.2, 0, hd - 0.2), [
     part("Side", model("ShelfSide"), (-0.55, 0.9, 0), (0.04, 1.8, 0.32), DARK_WOOD, tag="scene", layer=SCENE_LAYER),
@@ -109,7 +115,8 @@ shelf = group("Bookshelf", (0.2, 0, hd - 0.2), [
 
 boxes = group("Boxes", (-2.6, 0, -2.6), [
     prop("BoxBig", model("CardboardBox"), (0, 0.25, 0), (0.55, 0.5, 0.5), [CARDBOARD, TAPE], mass=2, tag="combustible"),
-    prop("BoxSmall", model("CardboardBox"), (0.05, 0.68, 0.02), (0.4, 0.35, 0.38), [CARDBOARD, TAPE], mass=1, tag="combustible", rot=(0, 18, 0)),
+    prop("BoxSmall", model("CardboardBox"), (0.05, 0.68, 0.02), (0.4, 0.35, 0.38), [CARDBOARD, TAPE], mass=1,
+         tag="combustible", rot=(0, 18, 0)),
     prop("Can", model("Can"), (0.55, 0.1, 0.1), (0.08, 0.1, 0.08), METAL, mass=0.2),
 ])
 
