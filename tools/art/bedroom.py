@@ -146,17 +146,20 @@ def wardrobe(bm, s):
 
 
 def panel_door(bm, s, free=1, handle="bar"):
-    """A framed door, its front at -z, with raised panels; the handle by the free edge (+x or -x)."""
+    """A framed door, its front at -z, with raised panels; by the free edge (+x or -x) a metal bar
+    (the second material) or a knob."""
+    # The back half is the door, the panels stand a little proud of it, the handle further still.
     x, y, z = (c / 2 for c in s)
-    slab(bm, (s[0], s[1], s[2] * 0.6), (0, 0, z * 0.4))
+    slab(bm, (s[0], s[1], s[2] * 0.4), (0, 0, z * 0.6))
     split = 0.1 * s[1]
     for lo, hi in ((-y + 0.1, split - 0.04), (split + 0.04, y - 0.1)):
-        slab(bm, (s[0] - 0.2, hi - lo, s[2] * 0.4), (0, (lo + hi) / 2, -z * 0.6))
+        slab(bm, (s[0] - 0.2, hi - lo, s[2] * 0.2), (0, (lo + hi) / 2, 0))
     hx = free * (x - 0.07)
     if handle == "bar":
-        A.assign(bm, A.tube(bm, (hx, split - 0.12, -z * 0.8), (hx, split + 0.18, -z * 0.8), 0.008, 0.008, ROUND), 1)
+        r = min(0.008, z * 0.4)
+        A.assign(bm, A.tube(bm, (hx, split - 0.12, -z + r), (hx, split + 0.18, -z + r), r, r, ROUND), 1)
     else:
-        A.assign(bm, A.ellipsoid(bm, (0.03, 0.03, z * 0.45), (hx, split, -z * 0.55), ROUND, 5), 1)
+        A.ellipsoid(bm, (0.03, 0.03, z * 0.45), (hx, split, -z * 0.55), ROUND, 5)  # a knob in the door's paint
 
 
 def hinged(free, handle="bar"):
