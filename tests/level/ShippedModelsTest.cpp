@@ -79,6 +79,29 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
             }
 }
 
+// A room piece stands in for a primitive of the template: it fills that primitive's unit box (the
+// unit cylinder is two tall), or the object's scale would size it wrongly.
+TEST_F(ShippedModelsTest, RoomPiecesFillThePrimitivesTheyReplace) {
+    const struct {
+        const char* mesh;
+        Vector3 size;
+    } rows[] = {
+        {"Models/Bedroom.glb#BedFrame", {1, 1, 1}},  {"Models/Bedroom.glb#Wardrobe", {1, 1, 1}},
+        {"Models/Bedroom.glb#CupboardDoor", {1, 1, 1}}, {"Models/Bedroom.glb#LampBase", {1, 2, 1}},
+        {"Models/Bedroom.glb#Can", {1, 2, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mesh);
+        auto mesh = Resources::Load<Mesh>(row.mesh);
+        ASSERT_NE(mesh, nullptr);
+        const Bounds& b = mesh->bounds();
+        EXPECT_NEAR(b.size().x, row.size.x, 1e-3f);
+        EXPECT_NEAR(b.size().y, row.size.y, 1e-3f);
+        EXPECT_NEAR(b.size().z, row.size.z, 1e-3f);
+        EXPECT_NEAR(b.center.magnitude(), 0, 1e-3f);
+    }
+}
+
 // Light baked into vertex colours reaches the renderer: the pot darkens where it meets the floor,
 // the bedroom's floor under its furniture and its wardrobe in its corners.
 TEST_F(ShippedModelsTest, BakedLightComesAsVertexColours) {

@@ -292,6 +292,7 @@ def shell_wall(inward):
 # under the height at which one would be drawn, and they are a hundred triangles or so already.
 ROOM, LEVEL = "Bedroom/", "Level_3/Cupboard1/"
 SHELL = ("Floor", "Ceiling", "WallNorth", "WallSouth", "WallEast", "WallWest")
+CYLINDERS = ("LampBase", "LampStem", "LampShade", "Can")  # in place of the unit cylinder, two tall
 PIECES = {
     "Floor": ([ROOM + "Floor"], shell_floor, [BOARDS], 0),
     "Ceiling": ([ROOM + "Ceiling"], shell_ceiling, [PLASTER], 0),
@@ -337,8 +338,8 @@ PIECES = {
 # ---- placements, as the game reads the documents ----
 
 def placements(file, into):
-    """Every object of an assets document by its path: (world matrix with scale, primitive size,
-    whether it swings open). Doors stand open, so that they keep no light off the insides they show."""
+    """Every object of an assets document by its path: (world matrix with scale, scale, whether it
+    swings open). Doors stand open, so that they keep no light off the insides they show."""
     with open(os.path.join(A.ROOT, "assets", file)) as f:
         doc = json.load(f)
 
@@ -352,11 +353,7 @@ def placements(file, into):
         local = (Matrix.Translation(o.get("position", (0, 0, 0))) @ Euler(rot, "ZXY").to_matrix().to_4x4())
         world = parent @ local
         scale = o.get("scale", (1, 1, 1))
-        size = list(scale)
-        for c in o.get("components", []):
-            if c.get("type") == "MeshRenderer" and c.get("mesh", "").endswith("cylinder"):
-                size[1] *= 2  # the unit cylinder is two tall
-        into[path + o["name"]] = (world @ Matrix.Diagonal((*scale, 1)), size, swings)
+        into[path + o["name"]] = (world @ Matrix.Diagonal((*scale, 1)), scale, swings)
         for ch in o.get("children", []):
             walk(ch, path + o["name"] + "/", world, swings)
     for o in doc["objects"]:
@@ -368,9 +365,10 @@ placements("Rooms/Bedroom.json", PLACED)
 placements("Level/Level_3.json", PLACED)
 
 
-def make(name, build, size, mats, bevel):
-    """The piece at real size with its modifiers applied, then scaled to the unit box. Bevels are a
-    single chamfer with normals weighted to the big faces: they read as rounded for few vertices."""
+def make(name, build, size, unit, mats, bevel):
+    """The piece at real size with its modifiers applied, then scaled to the extent of the primitive
+    it replaces (`unit`). Bevels are a single chamfer with normals weighted to the big faces: they
+    read as rounded for few vertices."""
     obj = A.part(name, lambda bm: build(bm, size), mats, bevel=bevel, hard_angle=80 if bevel else 35)
     if bevel:
         obj.modifiers["Bevel"].segments = 1
@@ -378,7 +376,7 @@ def make(name, build, size, mats, bevel):
     weighted.keep_sharp = True
     weighted.mode = "FACE_AREA"
     apply_modifiers(obj)
-    obj.data.transform(Matrix.Diagonal((*(1 / c for c in size), 1)))
+    obj.data.transform(Matrix.Diagonal((*(u / c for u, c in zip(unit, size)), 1)))
     obj.data.update()
     return obj
 
@@ -411,8 +409,9 @@ def soften(obj, floor=0.4, buried=0.08, contact=0.5):
 
 exported, occluders, bakes = [], [], []
 for name, (paths, build, mats, bevel) in PIECES.items():
-    world, size, swings = PLACED[paths[0]]
-    obj = make(name, build, size, mats, bevel)
+    world, scale, swings = PLACED[paths[0]]
+    unit = (1, 2, 1) if name in CYLINDERS else (1, 1, 1)
+    obj = make(name, build, [k * u for k, u in zip(scale, unit)], unit, mats, bevel)
     exported.append(obj)
     bakes.append((obj, world, swings))
     for path in paths[1:]:  # the piece's other places shade its neighbours too
