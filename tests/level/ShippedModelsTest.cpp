@@ -76,6 +76,13 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
           "WindowRail", "WindowSill", "WindowStile", "Bin", "Bottle", "Kettle", "KitchenRoll", "Board",
           "PendantShade", "LampPanel", "CupboardBack", "CupboardSide", "CupboardTop", "CupboardDoor"},
          12, 300, false},
+        {"Bedroom", {"Floor", "Ceiling", "WallNorth", "WallSouth", "WallEast", "WallWest"}, 30, 300, false},
+        {"Bedroom",
+         {"BedFrame", "Headboard", "Mattress", "Blanket", "Pillow", "Nightstand", "Drawer", "LampBase", "LampStem",
+          "LampShade", "Wardrobe", "WardrobeDoorLeft", "WardrobeDoorRight", "Door", "DoorHandle", "DeskTop", "DeskLeg",
+          "ChairSeat", "ChairBack", "ChairLegs", "ShelfSide", "ShelfBoard", "Book", "CardboardBox", "Can", "Curtain",
+          "PictureFrame", "CupboardBack", "CupboardSide", "CupboardTop", "CupboardBottom", "CupboardDoor"},
+         20, 700, false},
     };
     for (const Row& row : rows)
         for (const char* node : row.nodes)
@@ -93,11 +100,36 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
             }
 }
 
+// A room piece stands in for a primitive of the template: it fills that primitive's unit box (the
+// unit cylinder is two tall), or the object's scale would size it wrongly.
+TEST_F(ShippedModelsTest, RoomPiecesFillThePrimitivesTheyReplace) {
+    const struct {
+        const char* mesh;
+        Vector3 size;
+    } rows[] = {
+        {"Models/Bedroom.glb#BedFrame", {1, 1, 1}},  {"Models/Bedroom.glb#Wardrobe", {1, 1, 1}},
+        {"Models/Bedroom.glb#CupboardDoor", {1, 1, 1}}, {"Models/Bedroom.glb#LampBase", {1, 2, 1}},
+        {"Models/Bedroom.glb#Can", {1, 2, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mesh);
+        auto mesh = Resources::Load<Mesh>(row.mesh);
+        ASSERT_NE(mesh, nullptr);
+        const Bounds& b = mesh->bounds();
+        EXPECT_NEAR(b.size().x, row.size.x, 1e-3f);
+        EXPECT_NEAR(b.size().y, row.size.y, 1e-3f);
+        EXPECT_NEAR(b.size().z, row.size.z, 1e-3f);
+        EXPECT_NEAR(b.center.magnitude(), 0, 1e-3f);
+    }
+}
+
 // Light baked into vertex colours reaches the renderer: each part darkens where it meets another
-// (the pot and the fridge on the floor, the floor under the furniture), and is lit elsewhere.
+// (the pot and the fridge on the floor, the floors under the furniture, the wardrobe in its
+// corners), and is lit elsewhere.
 TEST_F(ShippedModelsTest, BakedLightComesAsVertexColours) {
     for (const char* name : {"Models/Furniture.glb#Pot", "Models/Kitchen.glb#Floor", "Models/Kitchen.glb#FridgeBody",
-                             "Models/Kitchen.glb#CounterBase"}) {
+                             "Models/Kitchen.glb#CounterBase", "Models/Bedroom.glb#Floor",
+                             "Models/Bedroom.glb#Wardrobe"}) {
         SCOPED_TRACE(name);
         auto mesh = Resources::Load<Mesh>(name);
         ASSERT_NE(mesh, nullptr);

@@ -76,8 +76,8 @@ def plant(name, pos, height=0.05):
 
 def bedroom():
     blanket = mat((0.3, 0.45, 0.72), 0.1)
-    rug = mat((0.65, 0.22, 0.24), 0.05)
-    return diorama("Bedroom", mat((0.62, 0.45, 0.3), 0.45), mat((0.55, 0.68, 0.72), 0.05),
+    rug = mat((0.6, 0.7, 0.82), 0.05)  # the room's pale floor and light rug
+    return diorama("Bedroom", mat((0.74, 0.69, 0.6), 0.45), mat((0.55, 0.68, 0.72), 0.05),
                    mat((0.88, 0.84, 0.76), 0.05), [
         box("Rug", (-0.01, 0, 0.04), (0.12, 0.002, 0.09), rug),
         group("Bed", (-0.03, 0, -0.05), [
