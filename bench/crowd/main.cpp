@@ -27,6 +27,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ProcessMemory.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -76,16 +77,39 @@ Vector3 FloorInView() {
     return Vector3::zero;
 }
 
-// Nodes of up to kPerNode creatures on a grid around `centre`, the kinds taken in turn.
+// Whether a node's square at `at` is open floor: the floor right below, no solid within reach of
+// its creatures. A path into a wall or a piece of furniture would have its creatures push against
+// it for good, which measures that push rather than the crowd.
+bool OpenFloor(Vector3 at) {
+    constexpr float kReach = 0.25f, kClearance = 0.05f;
+    RaycastHit below;
+    if (!Physics::Raycast(at + Vector3(0, kClearance, 0), Vector3::down, below, 2 * kClearance) ||
+        std::fabs(below.point.y - at.y) > 0.01f)
+        return false;
+    for (Collider* c : Physics::OverlapSphere(at + Vector3(0, kReach + kClearance, 0), kReach))
+        if (!c->isTrigger()) return false;
+    return true;
+}
+
+// Nodes of up to kPerNode creatures on the open cells of a grid nearest `centre`, the kinds taken
+// in turn.
 void PlaceCrowd(int n, Vector3 centre, std::vector<PathNode*>& nodes) {
+    constexpr int kReachCells = 12;  // the grid's half side, in cells
+    std::vector<Vector3> cells;
+    for (int gz = -kReachCells; gz <= kReachCells; ++gz)
+        for (int gx = -kReachCells; gx <= kReachCells; ++gx) {
+            Vector3 at = centre + Vector3(static_cast<float>(gx), 0, static_cast<float>(gz)) * kStep;
+            if (OpenFloor(at)) cells.push_back(at);
+        }
+    // Nearest first; the sort is stable, so ties keep the grid's order and every run is the same.
+    std::stable_sort(cells.begin(), cells.end(),
+                     [&](Vector3 a, Vector3 b) { return (a - centre).sqrMagnitude() < (b - centre).sqrMagnitude(); });
     const int count = (n + kPerNode - 1) / kPerNode;
-    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-    const float step = kStep;
-    for (int k = 0; k < count; ++k) {
+    if (static_cast<int>(cells.size()) < count)
+        fprintf(stderr, "crowd: only %zu open cells of floor for %d nodes\n", cells.size(), count);
+    for (int k = 0; k < count && k < static_cast<int>(cells.size()); ++k) {
         GameObject* root = GameObject::Create("Crowd" + std::to_string(k));
-        float x = (static_cast<float>(k % side) - 0.5f * static_cast<float>(side - 1)) * step;
-        float z = (static_cast<float>(k / side) - 0.5f * static_cast<float>(side - 1)) * step;
-        root->transform()->SetPosition(centre + Vector3(x, 0, z));
+        root->transform()->SetPosition(cells[static_cast<size_t>(k)]);
         for (int i = 0; i < 4; ++i) {
             GameObject* p = GameObject::Create("P" + std::to_string(i), root->transform());
             float h = 0.5f * kSquare;
