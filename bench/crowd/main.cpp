@@ -1,5 +1,5 @@
 // A crowd in a shipped room: the first level's play scene searching, with N creatures of every
-// shipped kind walking small square paths on the floor in view. One JSON line per run:
+// shipped kind walking small square paths on the open floor in view. One JSON line per run:
 // {"n", "mode", "mean_ms", "p99_ms", "draws", "triangles", "peak_mb", "allocs"}; allocs counts the
 // operator new calls of one measured frame (mean), through the replacement below.
 // Usage: crowd [--n N] [--mode headless|offscreen] [--frames F] [--warm W] [--shot FILE.png]
@@ -92,8 +92,8 @@ bool OpenFloor(Vector3 at) {
 }
 
 // Nodes of up to kPerNode creatures on the open cells of a grid nearest `centre`, the kinds taken
-// in turn.
-void PlaceCrowd(int n, Vector3 centre, std::vector<PathNode*>& nodes) {
+// in turn. False when the floor has too few open cells for the crowd.
+bool PlaceCrowd(int n, Vector3 centre, std::vector<PathNode*>& nodes) {
     constexpr int kReachCells = 12;  // the grid's half side, in cells
     std::vector<Vector3> cells;
     for (int gz = -kReachCells; gz <= kReachCells; ++gz)
@@ -105,9 +105,11 @@ void PlaceCrowd(int n, Vector3 centre, std::vector<PathNode*>& nodes) {
     std::stable_sort(cells.begin(), cells.end(),
                      [&](Vector3 a, Vector3 b) { return (a - centre).sqrMagnitude() < (b - centre).sqrMagnitude(); });
     const int count = (n + kPerNode - 1) / kPerNode;
-    if (static_cast<int>(cells.size()) < count)
+    if (static_cast<int>(cells.size()) < count) {
         fprintf(stderr, "crowd: only %zu open cells of floor for %d nodes\n", cells.size(), count);
-    for (int k = 0; k < count && k < static_cast<int>(cells.size()); ++k) {
+        return false;
+    }
+    for (int k = 0; k < count; ++k) {
         GameObject* root = GameObject::Create("Crowd" + std::to_string(k));
         root->transform()->SetPosition(cells[static_cast<size_t>(k)]);
         for (int i = 0; i < 4; ++i) {
@@ -128,6 +130,7 @@ void PlaceCrowd(int n, Vector3 centre, std::vector<PathNode*>& nodes) {
         node->scorpionBigPerfab = kinds[5];
         nodes.push_back(node);
     }
+    return true;
 }
 
 int RunOne(int n, bool offscreen, int frames, int warm, const std::string& shot) {
@@ -161,7 +164,7 @@ int RunOne(int n, bool offscreen, int frames, int warm, const std::string& shot)
         gm->isFound = true;
 
         std::vector<PathNode*> nodes;
-        PlaceCrowd(n, FloorInView(), nodes);
+        if (!PlaceCrowd(n, FloorInView(), nodes)) return 1;
         runtime.Frame();  // the nodes' Start counts their creatures
         for (PathNode* node : nodes)
             for (Ref<GameObject>& creature : node->GetWormTransform())
