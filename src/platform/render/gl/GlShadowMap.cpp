@@ -26,7 +26,6 @@ GlShadowMap::~GlShadowMap() {
 
 bool GlShadowMap::Init(const std::string& header, std::string& error) {
     if (!program_.Build(header, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
-    uModel_ = program_.Uniform("uModel");
     uViewProj_ = program_.Uniform("uViewProj");
     generation_ = GlContext::generation();
     return true;
@@ -91,16 +90,25 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
         if (lo.x > 1 || lo.y > 1 || lo.z > 1 || hi.x < -1 || hi.y < -1 || hi.z < -1) continue;
         // A caster's shadow is about its size in the view: the same level of detail.
         const Mesh& mesh = anchor.MeshFor(*r->mesh, r->mesh->bounds().Transformed(model));
-        Draw d{&mesh, mesh.revision(), 0, false, {}};
+        Draw d{&mesh, mesh.revision(), 0, false, 0, {}};
         std::copy_n(model.data(), 16, d.model.begin());
         for (int s = 0; s < mesh.subMeshCount(); ++s) {
             const Material& mat = *r->MaterialFor(s);
             if (mat.blended() || mesh.subMeshes()[s].indexCount == 0) continue;
             d.subMesh = s;
             d.doubleSided = mat.doubleSided;
+            d.order = static_cast<uint32_t>(draws_.size());
             draws_.push_back(d);
         }
     }
+    // Parts of one mesh together, for the instanced draws; the order of a map's casters does not
+    // change its depths.
+    std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
+        if (a.mesh != b.mesh) return reinterpret_cast<uintptr_t>(a.mesh) < reinterpret_cast<uintptr_t>(b.mesh);
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+        if (a.doubleSided != b.doubleSided) return b.doubleSided;
+        return a.order < b.order;
+    });
     std::array<float, 16> box;
     std::copy_n(matrix_.data(), 16, box.begin());
     if (holdsDrawn_ && box == drawnMatrix_ && draws_ == drawn_) return true;
@@ -115,22 +123,32 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
     glPolygonOffset(1.5f, 3.0f);
     program_.Use();
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, matrix_.data());
-    const Draw* previous = nullptr;
-    for (const Draw& d : draws_) {
-        if (!previous || previous->model != d.model) glUniformMatrix4fv(uModel_, 1, GL_FALSE, d.model.data());
-        if (!previous || previous->mesh != d.mesh) GlMesh::Get(*d.mesh)->Bind();
-        GlState::Enable(GL_CULL_FACE, !d.doubleSided);
-        const SubMesh& sub = d.mesh->subMeshes()[static_cast<size_t>(d.subMesh)];
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)));
-        ++drawCalls;
-        previous = &d;
-    }
+    DrawCasters(drawCalls);
     drawn_.swap(draws_);
     drawnMatrix_ = box;
     holdsDrawn_ = true;
     GlState::Enable(GL_POLYGON_OFFSET_FILL, false);
     return true;
+}
+
+void GlShadowMap::DrawCasters(int& drawCalls) {
+    instances_.Clear();
+    Matrix4x4 model;
+    for (const Draw& d : draws_) {
+        std::copy_n(d.model.begin(), 16, &model.m[0][0]);
+        instances_.Add(model);
+    }
+    instances_.Upload();
+    for (size_t first = 0, count = 0; first < draws_.size(); first += count) {
+        const Draw& d = draws_[first];
+        count = 1;
+        while (first + count < draws_.size() && draws_[first + count].SameBatch(d)) ++count;
+        GlMesh::Get(*d.mesh)->Bind();
+        GlState::Enable(GL_CULL_FACE, !d.doubleSided);
+        const SubMesh& sub = d.mesh->subMeshes()[static_cast<size_t>(d.subMesh)];
+        instances_.Draw(sub.indexStart, sub.indexCount, first, count);
+        ++drawCalls;
+    }
 }
 
 }  // namespace sk::gl

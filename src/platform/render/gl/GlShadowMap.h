@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/math/Matrix4x4.h"
+#include "platform/render/gl/GlInstances.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace sk {
@@ -21,7 +22,8 @@ struct GlView;
 
 // Depth seen from the main directional light over a box in front of the camera, sampled with a
 // small filter for soft edges. Drawn again only when what it would draw changed: the box, a
-// caster's place, mesh or faces (a still room keeps its map).
+// caster's place, mesh or faces (a still room keeps its map). Casters of one mesh part are one
+// instanced draw.
 class GlShadowMap {
 public:
     ~GlShadowMap();
@@ -34,21 +36,25 @@ public:
     int size() const { return size_; }
 
 private:
-    // One draw of the map: equal lists draw equal maps.
+    // One caster's part in the map: equal lists draw equal maps.
     struct Draw {
         const Mesh* mesh;
         uint32_t revision;
         int subMesh;
         bool doubleSided;
+        uint32_t order;  // in the collection, for ties
         std::array<float, 16> model;
         bool operator==(const Draw&) const = default;
+        bool SameBatch(const Draw& o) const { return mesh == o.mesh && subMesh == o.subMesh && doubleSided == o.doubleSided; }
     };
     bool Allocate(int size);
+    void DrawCasters(int& drawCalls);
     std::vector<Draw> draws_, drawn_;  // this frame's and the map's
     std::array<float, 16> drawnMatrix_{};
     bool holdsDrawn_ = false;           // the texture holds drawn_
     GlProgram program_;
-    GLint uModel_ = -1, uViewProj_ = -1;
+    GLint uViewProj_ = -1;
+    GlInstances instances_;
     GLuint fbo_ = 0, depthTex_ = 0;
     int size_ = 0;
     uint32_t generation_ = 0;
