@@ -261,6 +261,39 @@ TEST_F(RenderTest, EverySurfaceProgramBuilds) {
     }
 }
 
+// Boxes of one mesh in different looks are one instanced draw, and each keeps its own look;
+// a box in another shape of surface (textured) is a draw of its own.
+TEST_F(RenderTest, PartsOfOneMeshAreOneDrawInTheirOwnLooks) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    Camera* cam = MainCamera({0, 0, -6}, Vector3::zero);
+    auto white = std::make_shared<Texture2D>(1, 1);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    white->SetPixels(px);
+    struct Case {
+        float x;
+        Color color, emission;
+        bool textured;
+    } cases[] = {
+        {-1.5f, Color(0.9f, 0.1f, 0.1f), Color::black, false},
+        {-0.5f, Color(0.1f, 0.8f, 0.2f), Color::black, false},
+        {0.5f, Color(0.2f, 0.2f, 0.2f), Color(0, 0, 0.7f), false},  // emission added to its colour
+        {1.5f, Color(0.9f, 0.9f, 0.1f), Color::black, true},
+    };
+    for (const Case& c : cases) {
+        auto m = Solid(c.color, false);
+        m->emission = c.emission;
+        if (c.textured) m->mainTexture = white;
+        Shape("Box", PrimitiveType::Cube, {c.x, 0, 0}, {0.6f, 0.6f, 0.6f}, m);
+    }
+    FrameImage img = Frame();
+    for (const Case& c : cases) {
+        Color want(c.color.r + c.emission.r, c.color.g + c.emission.g, c.color.b + c.emission.b);
+        EXPECT_TRUE(Near(At(img, ScreenOf(cam, {c.x, 0, -0.3f})), want, 0.04f)) << "box at x " << c.x;
+    }
+    EXPECT_EQ(gl->renderer->stats().drawCalls, 2);
+    EXPECT_EQ(gl->renderer->stats().triangles, 4 * 12);
+}
+
 // A matte box with no sun: a red point light in front of it reddens the face it lights, and
 // the program without point lights is back when the light goes.
 TEST_F(RenderTest, PointLightsReachMatteSurfaces) {
