@@ -260,7 +260,7 @@ void GlRenderer::Collect(const GlView& view) {
             if (mesh->subMeshes()[s].indexCount == 0) continue;  // a level of detail without this part
             const Material* mat = r->MaterialFor(s).get();
             DrawItem item{r, mesh, mat, s, model, distance, 0, 0};
-            item.features = FeaturesOf(item);
+            item.features = FeaturesOf(item, full->bounds());
             (mat->blended() ? blended_ : opaque_).push_back(item);
         }
     }
@@ -317,12 +317,12 @@ void GlRenderer::FormBatches(std::vector<DrawItem>& items, std::vector<Batch>& b
     }
 }
 
-unsigned GlRenderer::FeaturesOf(const DrawItem& item) const {
+unsigned GlRenderer::FeaturesOf(const DrawItem& item, const Bounds& meshBounds) const {
     const Material& m = *item.material;
     unsigned f = m.mainTexture ? unsigned{kTextured} : 0u;
     if (!m.lit) return f;
     f |= kLit;
-    if (shadowReady_ && item.renderer->receiveShadows) f |= kShadowed;
+    if (shadowReady_ && item.renderer->receiveShadows && shadowMap_.Reaches(meshBounds, item.model)) f |= kShadowed;
     if (m.smoothness > 0) f |= kSpecular;
     if (lighting_.pointCount > 0) f |= kPointLights;
     if (m.rim.r > 0 || m.rim.g > 0 || m.rim.b > 0) f |= kRim;

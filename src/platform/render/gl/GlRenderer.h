@@ -70,7 +70,7 @@ private:
     void Collect(const GlView& view);
     void FormBatches(std::vector<DrawItem>& items, std::vector<Batch>& batches, bool keepOrder);
     void DrawSurfaces(const std::vector<DrawItem>& items, const std::vector<Batch>& batches, const GlView& view);
-    unsigned FeaturesOf(const DrawItem& item) const;
+    unsigned FeaturesOf(const DrawItem& item, const Bounds& meshBounds) const;
     void SetCameraUniforms(const SurfaceUniforms& u, const GlView& view) const;
     void DrawOutlines(const GlView& view);
 

@@ -17,6 +17,13 @@ layout(location = 14) in vec3 aRim;
 uniform mat4 uViewProj;
 uniform vec4 uUVTransform;  // scale in xy, offset in zw
 uniform float uFlipV;       // render textures are stored bottom-up
+#ifdef SHADOWED
+// The light's projection is orthographic, an affine map: its coordinates interpolate exactly,
+// so the pixels only add the normal's offset (see Shadow) instead of a matrix product each.
+uniform mat4 uShadowMatrix;
+out vec3 vShadow;        // the map's texture coordinates and depth
+out vec3 vShadowNormal;  // the normal in the map's coordinates, not normalized
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
@@ -32,6 +39,11 @@ void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
+#ifdef SHADOWED
+    vec4 s = uShadowMatrix * world;
+    vShadow = s.xyz / s.w * 0.5 + 0.5;
+    vShadowNormal = mat3(uShadowMatrix) * vNormal * 0.5;
+#endif
     vec2 uv = aUV * uUVTransform.xy + uUVTransform.zw;
     vUV = vec2(uv.x, mix(uv.y, 1.0 - uv.y, uFlipV));
     gl_Position = uViewProj * world;
@@ -58,15 +70,16 @@ uniform vec3 uLightColor;
 uniform int uPointCount;
 uniform vec4 uPointPos[4];  // position, range
 uniform vec3 uPointColor[4];
-uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
 #ifdef SHADOWED
-float Shadow(vec3 n) {
-    vec4 s = uShadowMatrix * vec4(vWorld + n * 0.03, 1.0);
-    vec3 c = s.xyz / s.w * 0.5 + 0.5;
+in vec3 vShadow;
+in vec3 vShadowNormal;
+// Looked up 3 cm off the surface along its unit normal, turned to the lit side.
+float Shadow(float side) {
+    vec3 c = vShadow + vShadowNormal * (side * 0.03 * inversesqrt(dot(vNormal, vNormal)));
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     c.z -= 0.002;
     // Four filtered taps (each already a 2 x 2 comparison): a soft edge about three texels wide.
@@ -86,7 +99,8 @@ void main() {
     vec3 rgb = base.rgb * vColor;
 #ifdef LIT
     vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
+    float side = gl_FrontFacing ? 1.0 : -1.0;
+    n *= side;
     vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 specular = vec3(0.0);
 #ifdef SPECULAR
@@ -97,7 +111,7 @@ void main() {
     float ndl = dot(n, uLightDir);
     if (ndl > 0.0) {
 #ifdef SHADOWED
-        float lit = Shadow(n);
+        float lit = Shadow(side);
 #else
         float lit = 1.0;
 #endif

@@ -65,6 +65,7 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
     // The box: half the shadow distance around a point in front of the camera, the light's
     // depth range generous enough for casters behind the camera.
     float extent = RenderSettings::shadowDistance;
+    extent_ = extent;
     float half = extent * 0.5f;
     Quaternion rot = light.transform()->rotation();
     Vector3 focus = anchor.position + anchor.forward * (extent * 0.35f);
@@ -129,6 +130,14 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
     holdsDrawn_ = true;
     GlState::Enable(GL_POLYGON_OFFSET_FILL, false);
     return true;
+}
+
+bool GlShadowMap::Reaches(const Bounds& meshBounds, const Matrix4x4& model) const {
+    // The surface's lookups sit 3 cm off it (see the surface shader): widen by as much.
+    Bounds inLight = meshBounds.Transformed(matrix_ * model);
+    Vector3 lo = inLight.min(), hi = inLight.max();
+    float margin = 0.03f * 2.0f / extent_;
+    return hi.x > -1 - margin && lo.x < 1 + margin && hi.y > -1 - margin && lo.y < 1 + margin && lo.z < 1 + margin;
 }
 
 void GlShadowMap::DrawCasters(int& drawCalls) {

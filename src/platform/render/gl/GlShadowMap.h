@@ -11,6 +11,7 @@
 #include "platform/render/gl/GlProgram.h"
 
 namespace sk {
+struct Bounds;
 class Light;
 class Mesh;
 class RendererComponent;
@@ -32,6 +33,9 @@ public:
     bool Render(const Light& light, const GlView& anchor, const std::vector<RendererComponent*>& renderers, int& drawCalls);
     // World to the light's clip space.
     const Matrix4x4& matrix() const { return matrix_; }
+    // False when a mesh's bounds under `model` lie wholly outside the map, where every lookup
+    // says lit: such a surface is drawn without the shadow's cost, the same picture.
+    bool Reaches(const Bounds& meshBounds, const Matrix4x4& model) const;
     GLuint texture() const { return depthTex_; }
     int size() const { return size_; }
 
@@ -57,6 +61,7 @@ private:
     GlInstances instances_;
     GLuint fbo_ = 0, depthTex_ = 0;
     int size_ = 0;
+    float extent_ = 1;  // the box's side, m
     uint32_t generation_ = 0;
     Matrix4x4 matrix_;
 };
