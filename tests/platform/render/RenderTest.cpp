@@ -294,6 +294,58 @@ TEST_F(RenderTest, PartsOfOneMeshAreOneDrawInTheirOwnLooks) {
     EXPECT_EQ(gl->renderer->stats().triangles, 4 * 12);
 }
 
+// The shadow map covers what the cameras see, wherever in the view: boxes near and far, left
+// and right, each shade the floor in front of them, and so does one out of the main view seen
+// only by a camera drawing into a texture.
+TEST_F(RenderTest, ShadowsFallWhereverACameraLooks) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    Camera* cam = MainCamera({0, 4, -6}, {0, 0, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, 160, 0));  // shadows fall towards the camera
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = LightShadows::Soft;
+    Shape("Floor", PrimitiveType::Plane, {0, 0, 0}, Vector3::one, Solid(Color(0.8f, 0.8f, 0.8f)));
+    // Boxes where the view meets the floor near its corners and at its middle.
+    std::vector<Vector3> spots;
+    for (Vector2 v : {Vector2(0.3f, 0.15f), Vector2(0.7f, 0.15f), Vector2(0.5f, 0.35f), Vector2(0.3f, 0.55f),
+                      Vector2(0.7f, 0.55f)}) {
+        Ray ray = cam->ViewportPointToRay(Vector3(v.x, v.y, 0));
+        Vector3 floor = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        spots.push_back(floor + Vector3(0, 0.25f, 0.45f));
+        Shape("Box", PrimitiveType::Cube, spots.back(), {0.5f, 0.5f, 0.5f}, Solid(Color::white));
+    }
+
+    // Below the main view, under the camera: a box on a floor of its own that the texture
+    // camera shows.
+    Vector3 aside{0, 0.25f, -7.5f};
+    Shape("Aside", PrimitiveType::Cube, aside, {0.5f, 0.5f, 0.5f}, Solid(Color::white));
+    Shape("Side Floor", PrimitiveType::Plane, {0, 0, -8}, {0.3f, 1, 0.3f}, Solid(Color(0.8f, 0.8f, 0.8f)));
+    GameObject* rtCamObj = GameObject::Create("Side Camera");
+    rtCamObj->transform()->SetPosition(aside + Vector3(0, 2.5f, -2.5f));
+    rtCamObj->transform()->LookAt(aside + Vector3(0, -0.25f, -0.6f));
+    auto* rtCam = rtCamObj->AddComponent<Camera>();
+    auto rt = std::make_shared<RenderTexture>(128, 128);
+    rtCam->targetTexture = rt;
+    painters_.push_back(UiDrawList::AddPainter([rt](UiDrawList& list) {
+        list.AddRect(Rect(kW - 128, kH - 128, 128, 128), Rect(0, 0, 1, 1), Color::white, rt);  // over the sky
+    }));
+
+    FrameImage img = Frame();
+    for (Vector3 s : spots) {
+        Color shaded = At(img, ScreenOf(cam, {s.x, 0, s.z - 0.45f}));
+        Color lit = At(img, ScreenOf(cam, {s.x + (s.x < 0 ? 0.7f : -0.7f), 0, s.z - 0.45f}));  // towards the middle
+        EXPECT_LT(Luma(shaded), Luma(lit) * 0.8f) << "box at " << s.x << ", " << s.z;
+    }
+    ASSERT_LT(cam->WorldToViewportPoint(aside).y, -0.5f) << "the side box is out of the main view";
+    // The texture's pixels fill the interface's 128 x 128 top right corner one for one.
+    auto inTexture = [&](Vector3 world) {
+        Vector3 v = rtCam->WorldToViewportPoint(world);
+        return img.GetPixel(kW - 128 + static_cast<int>(v.x * 128), kH - 128 + static_cast<int>(v.y * 128));
+    };
+    Vector3 shadedSide{aside.x, 0, aside.z - 0.45f}, litSide{aside.x - 0.8f, 0, aside.z - 0.45f};
+    EXPECT_LT(Luma(inTexture(shadedSide)), Luma(inTexture(litSide)) * 0.8f) << "the side camera's box";
+}
+
 // A matte box with no sun: a red point light in front of it reddens the face it lights, and
 // the program without point lights is back when the light goes.
 TEST_F(RenderTest, PointLightsReachMatteSurfaces) {

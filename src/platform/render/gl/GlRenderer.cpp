@@ -152,9 +152,18 @@ void GlRenderer::Render() {
 
     shadowReady_ = false;
     if (RenderSettings::shadows && lighting_.main && lighting_.main->shadows == LightShadows::Soft && anchor) {
-        GlView v;
-        v.Set(*anchor, screenW, screenH);
-        shadowReady_ = shadowMap_.Render(*lighting_.main, v, RendererComponent::all(), stats_.drawCalls);
+        // Every camera's view, the anchor's first: the map covers what any of them sees.
+        views_.clear();
+        views_.emplace_back().Set(*anchor, screenW, screenH);
+        for (Camera* c : cameras) {
+            if (c == anchor) continue;
+            int w = c->targetTexture ? c->targetTexture->width() : screenW;
+            int h = c->targetTexture ? c->targetTexture->height() : screenH;
+            if (w <= 0 || h <= 0) continue;
+            if (c->targetTexture) c->SetAspect(static_cast<float>(w) / static_cast<float>(h));
+            views_.emplace_back().Set(*c, w, h);
+        }
+        shadowReady_ = shadowMap_.Render(*lighting_.main, views_, RendererComponent::all(), stats_.drawCalls);
     }
 
     // Nothing may show from an earlier frame where the first screen camera leaves colour alone.

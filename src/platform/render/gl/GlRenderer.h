@@ -90,6 +90,7 @@ private:
     std::vector<Batch> opaqueBatches_, blendedBatches_;
     GlInstances instances_, outlineInstances_;
     std::vector<Camera*> cameras_;
+    std::vector<GlView> views_;  // what the shadow map covers
     std::vector<const Light*> pointLights_;
     std::vector<const Mesh*> outlineParts_;  // instance i of outlineInstances_
     bool shadowReady_ = false;

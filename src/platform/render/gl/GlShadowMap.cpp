@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Bounds.h"
@@ -17,6 +18,70 @@
 #include "platform/render/gl/GlState.h"
 
 namespace sk::gl {
+namespace {
+
+// Points a + b x + c y + d z >= 0 are inside.
+struct Plane {
+    float a, b, c, d;
+    float Side(Vector3 p) const { return a * p.x + b * p.y + c * p.z + d; }
+};
+
+// A convex polygon; a quad cut by six planes has at most ten corners.
+struct Polygon {
+    std::array<Vector3, 12> p;
+    int n = 0;
+};
+
+void Clip(Polygon& poly, const Plane& plane) {
+    Polygon out;
+    for (int i = 0; i < poly.n; ++i) {
+        Vector3 a = poly.p[static_cast<size_t>(i)], b = poly.p[static_cast<size_t>((i + 1) % poly.n)];
+        float da = plane.Side(a), db = plane.Side(b);
+        if (da >= 0) out.p[static_cast<size_t>(out.n++)] = a;
+        if ((da >= 0) != (db >= 0)) out.p[static_cast<size_t>(out.n++)] = a + (b - a) * (da / (da - db));
+    }
+    poly = out;
+}
+
+// The faces of a box of corners numbered by their x, y and z bits.
+constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+
+// The corners of the part of a view's frustum inside `box`: the frustum's faces cut by the box
+// and the box's faces cut by the frustum.
+template <typename Visit>
+void ForEachCornerOfViewIn(const Matrix4x4& viewProj, const Bounds& box, Visit visit) {
+    Matrix4x4 inv = viewProj.inverse();
+    Vector3 lo = box.min(), hi = box.max();
+    Vector3 frustum[8], boxCorners[8];
+    Plane frustumPlanes[6], boxPlanes[6];
+    for (int i = 0; i < 8; ++i) {
+        float x = i & 1 ? 1.0f : -1.0f, y = i & 2 ? 1.0f : -1.0f, z = i & 4 ? 1.0f : -1.0f;
+        frustum[i] = inv.MultiplyPoint(Vector3(x, y, z));
+        boxCorners[i] = Vector3(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    }
+    const Matrix4x4& m = viewProj;
+    for (int p = 0; p < 6; ++p) {
+        int axis = p / 2;
+        float sign = p % 2 == 0 ? 1.0f : -1.0f;  // clip space: -w <= x and x <= w
+        frustumPlanes[p] = {m(3, 0) + sign * m(axis, 0), m(3, 1) + sign * m(axis, 1), m(3, 2) + sign * m(axis, 2),
+                            m(3, 3) + sign * m(axis, 3)};
+        Vector3 normal = Vector3::zero;
+        normal[axis] = sign;
+        boxPlanes[p] = {normal.x, normal.y, normal.z, sign > 0 ? -lo[axis] : hi[axis]};
+    }
+    auto faces = [&](const Vector3* corners, const Plane* planes) {
+        for (const auto& face : kFaces) {
+            Polygon poly;
+            for (int k : face) poly.p[static_cast<size_t>(poly.n++)] = corners[k];
+            for (int p = 0; p < 6 && poly.n > 0; ++p) Clip(poly, planes[p]);
+            for (int k = 0; k < poly.n; ++k) visit(poly.p[static_cast<size_t>(k)]);
+        }
+    };
+    faces(frustum, boxPlanes);
+    faces(boxCorners, frustumPlanes);
+}
+
+}  // namespace
 
 GlShadowMap::~GlShadowMap() {
     if (!GlContext::Owns(generation_)) return;
@@ -34,6 +99,7 @@ bool GlShadowMap::Init(const std::string& header, std::string& error) {
 bool GlShadowMap::Allocate(int size) {
     if (size == size_) return true;
     holdsDrawn_ = false;
+    drawnWidth_ = drawnHeight_ = size;  // the whole new texture is cleared before its first use
     if (!depthTex_) {
         glGenTextures(1, &depthTex_);
         glGenFramebuffers(1, &fbo_);
@@ -57,8 +123,9 @@ bool GlShadowMap::Allocate(int size) {
     return ok;
 }
 
-bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::vector<RendererComponent*>& renderers,
-                         int& drawCalls) {
+bool GlShadowMap::Render(const Light& light, const std::vector<GlView>& views,
+                         const std::vector<RendererComponent*>& renderers, int& drawCalls) {
+    const GlView& anchor = views.front();
     int size = RenderSettings::shadowMapSize < 64 ? 64 : (RenderSettings::shadowMapSize > 4096 ? 4096 : RenderSettings::shadowMapSize);
     if (!Allocate(size)) return false;
 
@@ -73,22 +140,43 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
     Quaternion inv = Quaternion::Inverse(rot);
     Vector3 local = inv * focus;
     float texel = extent / static_cast<float>(size);
+    texel_ = texel;
     local.x = std::floor(local.x / texel) * texel;
     local.y = std::floor(local.y / texel) * texel;
     focus = rot * local;
+
+    // Whatever a view shows lies inside the scene's bounds; the casters are gathered on the way.
+    casters_.clear();
+    Bounds scene;
+    bool any = false;
+    for (RendererComponent* r : renderers) {
+        if (!r->mesh || r->mesh->indices().empty()) continue;
+        Matrix4x4 model = r->transform()->localToWorldMatrix();
+        Bounds world = r->mesh->bounds().Transformed(model);
+        if (any) scene.Encapsulate(world);
+        else scene = world;
+        any = true;
+        if (r->castShadows) casters_.push_back({r, model});
+    }
+    if (!any || !Fit(views, scene, inv, Vector2(local.x - half, local.y - half))) return false;
+
+    // The box's texel grid, its corner at the drawn part's: the part fills the map's corner.
     Vector3 eye = focus - (rot * Vector3::forward) * (extent * 2.0f);
     Matrix4x4 view = Matrix4x4::TRS(eye, rot, Vector3::one).inverse();
-    Matrix4x4 proj = Matrix4x4::Ortho(-half, half, -half, half, 0.05f, extent * 4.0f);
+    float left = fitMin_.x - local.x, bottom = fitMin_.y - local.y;
+    Matrix4x4 proj = Matrix4x4::Ortho(left, left + extent, bottom, bottom + extent, 0.05f, extent * 4.0f);
     matrix_ = proj * view;
+    float right = -1 + 2.0f * static_cast<float>(width_) / static_cast<float>(size);
+    float top = -1 + 2.0f * static_cast<float>(height_) / static_cast<float>(size);
 
     draws_.clear();
-    for (RendererComponent* r : renderers) {
-        if (!r->castShadows || !r->mesh || r->mesh->indices().empty()) continue;
-        Matrix4x4 model = r->transform()->localToWorldMatrix();
-        // Outside the light's box GL would clip every triangle anyway: skip the draw.
+    for (const Caster& c : casters_) {
+        RendererComponent* r = c.renderer;
+        const Matrix4x4& model = c.model;
+        // Outside the drawn part nothing of it would be drawn: skip the draw.
         Bounds inLight = r->mesh->bounds().Transformed(matrix_ * model);
         Vector3 lo = inLight.min(), hi = inLight.max();
-        if (lo.x > 1 || lo.y > 1 || lo.z > 1 || hi.x < -1 || hi.y < -1 || hi.z < -1) continue;
+        if (lo.x > right || lo.y > top || lo.z > 1 || hi.x < -1 || hi.y < -1 || hi.z < -1) continue;
         // A caster's shadow is about its size in the view: the same level of detail.
         const Mesh& mesh = anchor.MeshFor(*r->mesh, r->mesh->bounds().Transformed(model));
         Draw d{&mesh, mesh.revision(), 0, false, 0, {}};
@@ -112,13 +200,18 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
     });
     std::array<float, 16> box;
     std::copy_n(matrix_.data(), 16, box.begin());
-    if (holdsDrawn_ && box == drawnMatrix_ && draws_ == drawn_) return true;
+    if (holdsDrawn_ && box == drawnMatrix_ && width_ == drawnWidth_ && height_ == drawnHeight_ && draws_ == drawn_)
+        return true;
 
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, size, size);
     GlState::DepthMask(true);
     GlState::Enable(GL_DEPTH_TEST, true);
+    // Clear what the last map held too: outside the drawn part, lookups must find nothing.
+    GlState::Enable(GL_SCISSOR_TEST, true);
+    glScissor(0, 0, std::max(width_, drawnWidth_), std::max(height_, drawnHeight_));
     glClear(GL_DEPTH_BUFFER_BIT);
+    glScissor(0, 0, width_, height_);
     GlState::Enable(GL_BLEND, false);
     GlState::Enable(GL_POLYGON_OFFSET_FILL, true);
     glPolygonOffset(1.5f, 3.0f);
@@ -127,17 +220,50 @@ bool GlShadowMap::Render(const Light& light, const GlView& anchor, const std::ve
     DrawCasters(drawCalls);
     drawn_.swap(draws_);
     drawnMatrix_ = box;
+    drawnWidth_ = width_;
+    drawnHeight_ = height_;
     holdsDrawn_ = true;
     GlState::Enable(GL_POLYGON_OFFSET_FILL, false);
+    GlState::Enable(GL_SCISSOR_TEST, false);
+    return true;
+}
+
+bool GlShadowMap::Fit(const std::vector<GlView>& views, const Bounds& scene, const Quaternion& toLight,
+                      Vector2 boxMin) {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Vector2 lo(kFar, kFar), hi(-kFar, -kFar);
+    for (const GlView& v : views)
+        ForEachCornerOfViewIn(v.viewProj, scene, [&](Vector3 p) {
+            Vector3 l = toLight * p;
+            lo = Vector2(std::min(lo.x, l.x), std::min(lo.y, l.y));
+            hi = Vector2(std::max(hi.x, l.x), std::max(hi.y, l.y));
+        });
+    // A lookup sits 3 cm off its surface (see the surface shader) and its filter reaches about
+    // two texels round it.
+    float margin = 0.03f + 2 * texel_;
+    auto texels = [&](float from, float to, float origin, int& first, int& count) {
+        float a = std::floor((from - margin - origin) / texel_), b = std::ceil((to + margin - origin) / texel_);
+        first = static_cast<int>(std::clamp(a, 0.0f, static_cast<float>(size_)));
+        count = static_cast<int>(std::clamp(b, 0.0f, static_cast<float>(size_))) - first;
+    };
+    if (lo.x > hi.x) return false;  // no view sees into the scene
+    int x = 0, y = 0;
+    texels(lo.x, hi.x, boxMin.x, x, width_);
+    texels(lo.y, hi.y, boxMin.y, y, height_);
+    if (width_ <= 0 || height_ <= 0) return false;
+    fitMin_ = Vector2(boxMin.x + static_cast<float>(x) * texel_, boxMin.y + static_cast<float>(y) * texel_);
     return true;
 }
 
 bool GlShadowMap::Reaches(const Bounds& meshBounds, const Matrix4x4& model) const {
-    // The surface's lookups sit 3 cm off it (see the surface shader): widen by as much.
+    // Lookups outside the drawn part find nothing; a lookup sits 3 cm off its surface and its
+    // filter reaches about two texels round it.
     Bounds inLight = meshBounds.Transformed(matrix_ * model);
     Vector3 lo = inLight.min(), hi = inLight.max();
-    float margin = 0.03f * 2.0f / extent_;
-    return hi.x > -1 - margin && lo.x < 1 + margin && hi.y > -1 - margin && lo.y < 1 + margin && lo.z < 1 + margin;
+    float margin = (0.03f + 2 * texel_) * 2.0f / extent_;
+    float right = -1 + 2.0f * static_cast<float>(width_) / static_cast<float>(size_);
+    float top = -1 + 2.0f * static_cast<float>(height_) / static_cast<float>(size_);
+    return hi.x > -1 - margin && lo.x < right + margin && hi.y > -1 - margin && lo.y < top + margin && lo.z < 1 + margin;
 }
 
 void GlShadowMap::DrawCasters(int& drawCalls) {

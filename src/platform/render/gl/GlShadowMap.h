@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/gl/GlInstances.h"
 #include "platform/render/gl/GlProgram.h"
 
@@ -22,15 +24,19 @@ namespace sk::gl {
 struct GlView;
 
 // Depth seen from the main directional light over a box in front of the camera, sampled with a
-// small filter for soft edges. Drawn again only when what it would draw changed: the box, a
+// small filter for soft edges. Of that box only the part the views can see inside the scene is
+// drawn, into a corner of the map on the same texel grid: the same shadows, fewer texels to fill
+// (a small room uses a small part). Drawn again only when what it would draw changed: the box, a
 // caster's place, mesh or faces (a still room keeps its map). Casters of one mesh part are one
 // instanced draw.
 class GlShadowMap {
 public:
     ~GlShadowMap();
     bool Init(const std::string& header, std::string& error);
-    // Renders the casters; false when nothing was rendered (then surfaces are unshadowed).
-    bool Render(const Light& light, const GlView& anchor, const std::vector<RendererComponent*>& renderers, int& drawCalls);
+    // Renders the casters for `views` (the first the anchor of the box and of levels of detail);
+    // false when nothing was rendered (then surfaces are unshadowed).
+    bool Render(const Light& light, const std::vector<GlView>& views, const std::vector<RendererComponent*>& renderers,
+                int& drawCalls);
     // World to the light's clip space.
     const Matrix4x4& matrix() const { return matrix_; }
     // False when a mesh's bounds under `model` lie wholly outside the map, where every lookup
@@ -51,10 +57,20 @@ private:
         bool operator==(const Draw&) const = default;
         bool SameBatch(const Draw& o) const { return mesh == o.mesh && subMesh == o.subMesh && doubleSided == o.doubleSided; }
     };
+    struct Caster {
+        RendererComponent* renderer;
+        Matrix4x4 model;
+    };
     bool Allocate(int size);
+    // Fits the drawn part of the box; false when the views see none of it.
+    bool Fit(const std::vector<GlView>& views, const Bounds& scene, const Quaternion& toLight, Vector2 boxMin);
     void DrawCasters(int& drawCalls);
     std::vector<Draw> draws_, drawn_;  // this frame's and the map's
+    std::vector<Caster> casters_;
     std::array<float, 16> drawnMatrix_{};
+    int width_ = 0, height_ = 0;                 // the drawn part, texels from the map's corner
+    int drawnWidth_ = 0, drawnHeight_ = 0;       // the part the texture holds
+    Vector2 fitMin_;                             // the drawn part's corner in the light's frame
     bool holdsDrawn_ = false;           // the texture holds drawn_
     GlProgram program_;
     GLint uViewProj_ = -1;
@@ -62,6 +78,7 @@ private:
     GLuint fbo_ = 0, depthTex_ = 0;
     int size_ = 0;
     float extent_ = 1;  // the box's side, m
+    float texel_ = 1;   // m
     uint32_t generation_ = 0;
     Matrix4x4 matrix_;
 };
