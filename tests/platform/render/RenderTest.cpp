@@ -346,6 +346,38 @@ TEST_F(RenderTest, ShadowsFallWhereverACameraLooks) {
     EXPECT_LT(Luma(inTexture(shadedSide)), Luma(inTexture(litSide)) * 0.8f) << "the side camera's box";
 }
 
+// While one box walks and the others stand still, every shadow is where its box is, and none is
+// left where a box was: neither the walker's, nor that of a still box once it starts to move.
+TEST_F(RenderTest, ShadowsFollowMovingBoxesAndStayUnderStillOnes) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    Camera* cam = MainCamera({0, 4, -6}, {0, 0, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, 160, 0));  // shadows fall towards the camera
+    sun->AddComponent<Light>()->shadows = LightShadows::Soft;
+    Shape("Floor", PrimitiveType::Plane, {0, 0, 0}, Vector3::one, Solid(Color(0.8f, 0.8f, 0.8f)));
+    Transform* still = Shape("Still", PrimitiveType::Cube, {-1, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, Solid(Color::white))->transform();
+    Transform* walker = Shape("Walker", PrimitiveType::Cube, {1, 0.25f, -1}, {0.5f, 0.5f, 0.5f}, Solid(Color::white))->transform();
+    auto shaded = [&](const FrameImage& img, Vector3 box) {
+        Color under = At(img, ScreenOf(cam, {box.x, 0, box.z - 0.45f}));
+        Color beside = At(img, ScreenOf(cam, {box.x + (box.x < 0 ? 0.7f : -0.7f), 0, box.z - 0.45f}));
+        return Luma(under) < Luma(beside) * 0.8f;
+    };
+    const Vector3 stillAt = still->position(), walkedFrom = walker->position();
+    FrameImage img;
+    for (int f = 0; f < 60; ++f) {  // long enough for the still box to count as still
+        walker->SetPosition(walkedFrom + Vector3(0, 0, 0.03f * static_cast<float>(f)));
+        img = Frame();
+    }
+    EXPECT_TRUE(shaded(img, stillAt)) << "the still box";
+    EXPECT_TRUE(shaded(img, walker->position())) << "the walker where it is";
+    EXPECT_FALSE(shaded(img, walkedFrom)) << "the walker where it was";
+
+    still->SetPosition(stillAt + Vector3(0, 0, 1.5f));
+    img = Frame();
+    EXPECT_TRUE(shaded(img, still->position())) << "the still box where it went";
+    EXPECT_FALSE(shaded(img, stillAt)) << "the still box where it was";
+}
+
 // A matte box with no sun: a red point light in front of it reddens the face it lights, and
 // the program without point lights is back when the light goes.
 TEST_F(RenderTest, PointLightsReachMatteSurfaces) {

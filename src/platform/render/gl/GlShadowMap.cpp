@@ -85,8 +85,10 @@ void ForEachCornerOfViewIn(const Matrix4x4& viewProj, const Bounds& box, Visit v
 
 GlShadowMap::~GlShadowMap() {
     if (!GlContext::Owns(generation_)) return;
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (depthTex_) glDeleteTextures(1, &depthTex_);
+    for (Target* t : {&main_, &still_}) {
+        if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
+        if (t->texture) glDeleteTextures(1, &t->texture);
+    }
 }
 
 bool GlShadowMap::Init(const std::string& header, std::string& error) {
@@ -98,29 +100,34 @@ bool GlShadowMap::Init(const std::string& header, std::string& error) {
 
 bool GlShadowMap::Allocate(int size) {
     if (size == size_) return true;
-    holdsDrawn_ = false;
-    drawnWidth_ = drawnHeight_ = size;  // the whole new texture is cleared before its first use
-    if (!depthTex_) {
-        glGenTextures(1, &depthTex_);
-        glGenFramebuffers(1, &fbo_);
+    size_ = size;
+    bool ok = Make(main_) && (!still_.texture || Make(still_));
+    if (!ok) size_ = 0;
+    return ok;
+}
+
+bool GlShadowMap::Make(Target& t) {
+    t.holds = false;
+    t.width = t.height = size_;  // the whole new texture is cleared before its first use
+    if (!t.texture) {
+        glGenTextures(1, &t.texture);
+        glGenFramebuffers(1, &t.fbo);
     }
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, depthTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTex_, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.texture, 0);
     GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    size_ = ok ? size : 0;
-    return ok;
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 bool GlShadowMap::Render(const Light& light, const std::vector<GlView>& views,
@@ -156,8 +163,9 @@ bool GlShadowMap::Render(const Light& light, const std::vector<GlView>& views,
         if (any) scene.Encapsulate(world);
         else scene = world;
         any = true;
-        if (r->castShadows) casters_.push_back({r, model});
+        if (r->castShadows) casters_.push_back({r, model, false});
     }
+    MarkMoving();
     if (!any || !Fit(views, scene, inv, Vector2(local.x - half, local.y - half))) return false;
 
     // The box's texel grid, its corner at the drawn part's: the part fills the map's corner.
@@ -179,7 +187,7 @@ bool GlShadowMap::Render(const Light& light, const std::vector<GlView>& views,
         if (lo.x > right || lo.y > top || lo.z > 1 || hi.x < -1 || hi.y < -1 || hi.z < -1) continue;
         // A caster's shadow is about its size in the view: the same level of detail.
         const Mesh& mesh = anchor.MeshFor(*r->mesh, r->mesh->bounds().Transformed(model));
-        Draw d{&mesh, mesh.revision(), 0, false, 0, {}};
+        Draw d{&mesh, mesh.revision(), 0, false, 0, {}, c.moving};
         std::copy_n(model.data(), 16, d.model.begin());
         for (int s = 0; s < mesh.subMeshCount(); ++s) {
             const Material& mat = *r->MaterialFor(s);
@@ -198,34 +206,80 @@ bool GlShadowMap::Render(const Light& light, const std::vector<GlView>& views,
         if (a.doubleSided != b.doubleSided) return b.doubleSided;
         return a.order < b.order;
     });
-    std::array<float, 16> box;
-    std::copy_n(matrix_.data(), 16, box.begin());
-    if (holdsDrawn_ && box == drawnMatrix_ && width_ == drawnWidth_ && height_ == drawnHeight_ && draws_ == drawn_)
-        return true;
+    std::copy_n(matrix_.data(), 16, box_.begin());
+    if (Holds(main_, draws_)) return true;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, size, size);
     GlState::DepthMask(true);
     GlState::Enable(GL_DEPTH_TEST, true);
-    // Clear what the last map held too: outside the drawn part, lookups must find nothing.
-    GlState::Enable(GL_SCISSOR_TEST, true);
-    glScissor(0, 0, std::max(width_, drawnWidth_), std::max(height_, drawnHeight_));
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glScissor(0, 0, width_, height_);
     GlState::Enable(GL_BLEND, false);
     GlState::Enable(GL_POLYGON_OFFSET_FILL, true);
+    GlState::Enable(GL_SCISSOR_TEST, true);
     glPolygonOffset(1.5f, 3.0f);
     program_.Use();
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, matrix_.data());
-    DrawCasters(drawCalls);
-    drawn_.swap(draws_);
-    drawnMatrix_ = box;
-    drawnWidth_ = width_;
-    drawnHeight_ = height_;
-    holdsDrawn_ = true;
+    stillDraws_.clear();
+    movingDraws_.clear();
+    for (const Draw& d : draws_) (d.moving ? movingDraws_ : stillDraws_).push_back(d);
+    if (movingDraws_.empty() || stillDraws_.empty() || (!still_.texture && !Make(still_))) {
+        Redraw(main_, draws_, drawCalls);
+    } else {
+        if (!Holds(still_, stillDraws_)) Redraw(still_, stillDraws_, drawCalls);
+        // The still casters' depths, then the moving ones over them: the same map as drawing all.
+        int w = std::max(width_, main_.width), h = std::max(height_, main_.height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, main_.fbo);
+        glScissor(0, 0, w, h);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+        DrawCasters(movingDraws_, drawCalls);
+        Record(main_, draws_);
+    }
     GlState::Enable(GL_POLYGON_OFFSET_FILL, false);
     GlState::Enable(GL_SCISSOR_TEST, false);
     return true;
+}
+
+void GlShadowMap::MarkMoving() {
+    // A caster that kept its place this long is taken for still (then a still room keeps one map).
+    constexpr int kSettleFrames = 30;
+    std::sort(casters_.begin(), casters_.end(), [](const Caster& a, const Caster& b) {
+        return reinterpret_cast<uintptr_t>(a.renderer) < reinterpret_cast<uintptr_t>(b.renderer);
+    });
+    nextTracks_.clear();
+    size_t t = 0;
+    for (Caster& c : casters_) {
+        auto key = reinterpret_cast<uintptr_t>(c.renderer);
+        while (t < tracks_.size() && reinterpret_cast<uintptr_t>(tracks_[t].renderer) < key) ++t;
+        Track next{c.renderer, {}, 0};
+        std::copy_n(c.model.data(), 16, next.model.begin());
+        if (t < tracks_.size() && tracks_[t].renderer == c.renderer && tracks_[t].model == next.model)
+            next.stillFrames = std::min(tracks_[t].stillFrames + 1, kSettleFrames);
+        c.moving = next.stillFrames < kSettleFrames;
+        nextTracks_.push_back(next);
+    }
+    tracks_.swap(nextTracks_);
+}
+
+bool GlShadowMap::Holds(const Target& t, const std::vector<Draw>& draws) const {
+    return t.holds && t.matrix == box_ && t.width == width_ && t.height == height_ && t.drawn == draws;
+}
+
+void GlShadowMap::Redraw(Target& t, std::vector<Draw>& draws, int& drawCalls) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    // Clear what it held too: outside the drawn part, lookups must find nothing.
+    glScissor(0, 0, std::max(width_, t.width), std::max(height_, t.height));
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(draws, drawCalls);
+    Record(t, draws);
+}
+
+void GlShadowMap::Record(Target& t, std::vector<Draw>& draws) {
+    t.drawn.swap(draws);  // `draws` is refilled next frame
+    t.matrix = box_;
+    t.width = width_;
+    t.height = height_;
+    t.holds = true;
 }
 
 bool GlShadowMap::Fit(const std::vector<GlView>& views, const Bounds& scene, const Quaternion& toLight,
@@ -266,18 +320,19 @@ bool GlShadowMap::Reaches(const Bounds& meshBounds, const Matrix4x4& model) cons
     return hi.x > -1 - margin && lo.x < right + margin && hi.y > -1 - margin && lo.y < top + margin && lo.z < 1 + margin;
 }
 
-void GlShadowMap::DrawCasters(int& drawCalls) {
+void GlShadowMap::DrawCasters(const std::vector<Draw>& draws, int& drawCalls) {
+    glScissor(0, 0, width_, height_);
     instances_.Clear();
     Matrix4x4 model;
-    for (const Draw& d : draws_) {
+    for (const Draw& d : draws) {
         std::copy_n(d.model.begin(), 16, &model.m[0][0]);
         instances_.Add(model);
     }
     instances_.Upload();
-    for (size_t first = 0, count = 0; first < draws_.size(); first += count) {
-        const Draw& d = draws_[first];
+    for (size_t first = 0, count = 0; first < draws.size(); first += count) {
+        const Draw& d = draws[first];
         count = 1;
-        while (first + count < draws_.size() && draws_[first + count].SameBatch(d)) ++count;
+        while (first + count < draws.size() && draws[first + count].SameBatch(d)) ++count;
         GlMesh::Get(*d.mesh)->Bind();
         GlState::Enable(GL_CULL_FACE, !d.doubleSided);
         const SubMesh& sub = d.mesh->subMeshes()[static_cast<size_t>(d.subMesh)];

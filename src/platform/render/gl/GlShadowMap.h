@@ -27,8 +27,9 @@ struct GlView;
 // small filter for soft edges. Of that box only the part the views can see inside the scene is
 // drawn, into a corner of the map on the same texel grid: the same shadows, fewer texels to fill
 // (a small room uses a small part). Drawn again only when what it would draw changed: the box, a
-// caster's place, mesh or faces (a still room keeps its map). Casters of one mesh part are one
-// instanced draw.
+// caster's place, mesh or faces (a still room keeps its map). While some casters move, the still
+// ones are kept in a map of their own, copied in before the moving ones are drawn over them.
+// Casters of one mesh part are one instanced draw.
 class GlShadowMap {
 public:
     ~GlShadowMap();
@@ -42,7 +43,7 @@ public:
     // False when a mesh's bounds under `model` lie wholly outside the map, where every lookup
     // says lit: such a surface is drawn without the shadow's cost, the same picture.
     bool Reaches(const Bounds& meshBounds, const Matrix4x4& model) const;
-    GLuint texture() const { return depthTex_; }
+    GLuint texture() const { return main_.texture; }
     int size() const { return size_; }
 
 private:
@@ -54,28 +55,53 @@ private:
         bool doubleSided;
         uint32_t order;  // in the collection, for ties
         std::array<float, 16> model;
-        bool operator==(const Draw&) const = default;
+        bool moving;     // not one of the still casters; not part of what is drawn
+        bool operator==(const Draw& o) const {
+            return mesh == o.mesh && revision == o.revision && subMesh == o.subMesh && doubleSided == o.doubleSided &&
+                   order == o.order && model == o.model;
+        }
         bool SameBatch(const Draw& o) const { return mesh == o.mesh && subMesh == o.subMesh && doubleSided == o.doubleSided; }
     };
     struct Caster {
         RendererComponent* renderer;
         Matrix4x4 model;
+        bool moving;
+    };
+    // How long a caster has kept its place, by renderer.
+    struct Track {
+        const RendererComponent* renderer;
+        std::array<float, 16> model;
+        int stillFrames;
+    };
+    // A depth texture and what it holds.
+    struct Target {
+        GLuint fbo = 0, texture = 0;
+        std::vector<Draw> drawn;
+        std::array<float, 16> matrix{};
+        int width = 0, height = 0;  // the drawn part it holds; outside it, cleared
+        bool holds = false;         // holds `drawn`
     };
     bool Allocate(int size);
+    bool Make(Target& target);
     // Fits the drawn part of the box; false when the views see none of it.
     bool Fit(const std::vector<GlView>& views, const Bounds& scene, const Quaternion& toLight, Vector2 boxMin);
-    void DrawCasters(int& drawCalls);
-    std::vector<Draw> draws_, drawn_;  // this frame's and the map's
+    void MarkMoving();
+    bool Holds(const Target& target, const std::vector<Draw>& draws) const;
+    // Clears `target` and draws `draws` into it.
+    void Redraw(Target& target, std::vector<Draw>& draws, int& drawCalls);
+    // Only scissors the drawn part: the caller clears or fills the target first.
+    void DrawCasters(const std::vector<Draw>& draws, int& drawCalls);
+    void Record(Target& target, std::vector<Draw>& draws);
+    std::vector<Draw> draws_, stillDraws_, movingDraws_;  // this frame's
     std::vector<Caster> casters_;
-    std::array<float, 16> drawnMatrix_{};
-    int width_ = 0, height_ = 0;                 // the drawn part, texels from the map's corner
-    int drawnWidth_ = 0, drawnHeight_ = 0;       // the part the texture holds
-    Vector2 fitMin_;                             // the drawn part's corner in the light's frame
-    bool holdsDrawn_ = false;           // the texture holds drawn_
+    std::vector<Track> tracks_, nextTracks_;
+    int width_ = 0, height_ = 0;  // the drawn part, texels from the map's corner
+    Vector2 fitMin_;              // the drawn part's corner in the light's frame
+    std::array<float, 16> box_{};
+    Target main_, still_;         // still_: the still casters, made once something moves
     GlProgram program_;
     GLint uViewProj_ = -1;
     GlInstances instances_;
-    GLuint fbo_ = 0, depthTex_ = 0;
     int size_ = 0;
     float extent_ = 1;  // the box's side, m
     float texel_ = 1;   // m
