@@ -55,6 +55,15 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
         {"Hand", {"Palm", "Forearm", "Sleeve", "Cuff", "FingersPinch", "FingersTrigger", "FingersFist", "FingersCupped"},
          100, 700, false},
         {"Furniture", {"Pot", "Leaves", "Shade"}, 100, 700, false},
+        {"LivingRoom",
+         {"Floor", "WallNorth", "WallEast", "WallWest", "Skirting", "TvStand", "TvScreen", "TvFoot", "BookcaseSideL",
+          "BookcaseSideR", "BookcaseShelf1", "BookcaseShelf2", "BookcaseShelf3", "WindowFrameTop", "WindowSill",
+          "WindowFrameLeft", "WindowFrameRight", "CurtainLeft", "CurtainRight", "SofaBase", "SofaBack", "SofaArmN",
+          "SofaArmS", "CoffeeTableFrame", "ArmchairSeat", "ArmchairBack", "ArmchairArmN", "ArmchairArmS",
+          "SideboardBody", "SideboardDoorSouth", "SideboardDoorNorth", "FloorLampBase", "FloorLampPole",
+          "FloorLampShade", "Rug", "PaintingFrame", "DoorLeaf", "DoorFrameTop", "WallShelfBoard", "PhotoFrame",
+          "PosterFrame", "CeilingShade"},
+         40, 600, false},
     };
     for (const Row& row : rows)
         for (const char* node : row.nodes)
@@ -72,14 +81,22 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
             }
 }
 
-// Light baked into vertex colours reaches the renderer: the pot darkens where it meets the floor.
+// Light baked into vertex colours reaches the renderer: the pot darkens where it meets the floor,
+// the living room's floor along the walls and under the furniture, and the open floor stays light.
 TEST_F(ShippedModelsTest, BakedLightComesAsVertexColours) {
-    auto pot = Resources::Load<Mesh>("Models/Furniture.glb#Pot");
-    ASSERT_NE(pot, nullptr);
-    ASSERT_EQ(pot->colors().size(), pot->vertices().size());
-    float darkest = 1;
-    for (const Color& c : pot->colors()) darkest = std::min(darkest, c.r);
-    EXPECT_LT(darkest, 0.8f);
+    for (const char* name : {"Models/Furniture.glb#Pot", "Models/LivingRoom.glb#Floor", "Models/LivingRoom.glb#SofaBase"}) {
+        SCOPED_TRACE(name);
+        auto mesh = Resources::Load<Mesh>(name);
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_EQ(mesh->colors().size(), mesh->vertices().size());
+        float darkest = 1, lightest = 0;
+        for (const Color& c : mesh->colors()) {
+            darkest = std::min(darkest, c.r);
+            lightest = std::max(lightest, c.r);
+        }
+        EXPECT_LT(darkest, 0.8f);
+        EXPECT_GT(lightest, 0.9f);
+    }
 }
 
 }  // namespace

@@ -167,10 +167,6 @@ def tv_screen(bm, s):
     plain(bm, (s[0] - 0.05, s[1] - 0.07, 0.003), (0, 0.01, -z + 0.0015), slot=1)
 
 
-def tv_foot(bm, s):
-    rbox(bm, s, r=0.03, segs=2)
-
-
 def curtain(bm, s):
     # Folds across the width, the room side of the cloth (the window is behind it).
     x, y, z = (c / 2 for c in s)
@@ -249,33 +245,32 @@ def sideboard_door(hinge_side):
         rbox(bm, (0.006, s[1] - 0.14, s[2] - 0.14), (-x + 0.012 + 0.003, 0, 0), r=0.003, segs=1)
         kz = -hinge_side * (z - 0.06)
         # The knob is turned from pointing up (+y) to pointing out of the door (-x).
-        revolve(bm, [(0.006, 0), (0.006, 0.004), (0.014, 0.008), (0.012, 0.012), (0, 0.012)], 8, slot=1,
+        revolve(bm, [(0.006, 0), (0.006, 0.004), (0.014, 0.008), (0.012, 0.012), (0, 0.012)], 6, slot=1,
                 place=Matrix.Translation((-x + 0.012, y - 0.12, kz)) @ Matrix.Rotation(math.pi / 2, 4, "Z"))
     return build
 
 
 def lamp_base(bm, s):
     r, h = s[0] / 2, s[1] / 2
-    revolve(bm, [(0, -h), (r, -h), (r, -h * 0.3), (r * 0.8, h), (r * 0.15, h), (0, h)], 14)
+    revolve(bm, [(0, -h), (r, -h), (r, -h * 0.3), (r * 0.8, h), (r * 0.15, h), (0, h)], 12)
 
 
 def lamp_pole(bm, s):
     r, h = s[0] / 2, s[1] / 2
-    revolve(bm, [(0, -h), (r, -h), (r * 0.8, -h + 0.04), (r * 0.6, -h + 0.06), (r * 0.6, h - 0.03), (r, h - 0.01),
-                 (r, h), (0, h)], 8)
+    # A slim tube out of a wider collar at the foot.
+    revolve(bm, [(0, -h), (r, -h), (r, -h + 0.04), (r * 0.6, -h + 0.06), (r * 0.6, h), (0, h)], 8)
 
 
 def lamp_shade(bm, s):
     # An open drum, wider at the bottom, with a wall thick enough to be seen from inside.
     r, h = s[0] / 2, s[1] / 2
     t = 0.008
-    revolve(bm, [(r, -h), (r * 0.72, h), (r * 0.72 - t, h), (r - t, -h), (r, -h)], 14)
+    revolve(bm, [(r, -h), (r * 0.72, h), (r * 0.72 - t, h), (r - t, -h), (r, -h)], 12)
 
 
 def ceiling_shade(bm, s):
     r, h = s[0] / 2, s[1] / 2
-    revolve(bm, [(0, h), (r, h), (r, h * 0.6), (r * 0.96, h * 0.2), (r * 0.8, -h * 0.5), (r * 0.45, -h * 0.9),
-                 (0, -h)], 12)
+    revolve(bm, [(0, h), (r, h), (r * 0.97, h * 0.3), (r * 0.75, -h * 0.6), (0, -h)], 12)
 
 
 def rug(bm, s):
@@ -308,6 +303,9 @@ def door_leaf(bm, s):
         rbox(bm, (0.012, hgt, s[2] - 0.24), (x - 0.006, cy, 0), r=0.004, segs=1)
 
 
+# Turned shapes with sharp rims keep their hard edges.
+LATHED = (lamp_base, lamp_pole, lamp_shade, ceiling_shade)
+
 PIECES = {
     "Floor": ("Floor", [PARQUET], shell_face(0, 2, +1, 0.65)),
     "WallNorth": ("WallNorth", [WALL], shell_face(0, 1, -1, 0.9)),
@@ -316,7 +314,7 @@ PIECES = {
     "Skirting": ("Skirting", [EBONY], board()),
     "Television/Stand": ("TvStand", [EBONY, CHROME], tv_stand),
     "Television/Screen": ("TvScreen", [EBONY, SCREEN], tv_screen),
-    "Television/Foot": ("TvFoot", [CHROME], tv_foot),
+    "Television/Foot": ("TvFoot", [CHROME], board(0.03)),
     "Bookcase/SideL": ("BookcaseSideL", [ASH], board(step=STEP)),
     "Bookcase/SideR": ("BookcaseSideR", [ASH], board(step=STEP)),
     "Bookcase/Shelf1": ("BookcaseShelf1", [ASH], board(span=(0, 1.2))),
@@ -395,10 +393,13 @@ for path, (mesh, centre, scale, rot) in placed.items():
         continue
     assert rot == [0, 0, 0], path + ": modelled parts stand unrotated"
     node, mats, build = PIECES[path]
-    obj = A.part(node, lambda bm, b=build, s=size: b(bm, s), mats, hard_angle=180)
-    # Normals weighted by face area: flat sides stay flat, the bevels round their edges, and a
-    # vertex needs one normal only (a third of the vertices of split hard edges).
-    obj.modifiers.new("Normals", "WEIGHTED_NORMAL").mode = "FACE_AREA"
+    if build in LATHED:
+        obj = A.part(node, lambda bm, b=build, s=size: b(bm, s), mats, hard_angle=50)
+    else:
+        # Normals weighted by face area: flat sides stay flat, the bevels round their edges, and a
+        # vertex needs one normal only (a third of the vertices of split hard edges).
+        obj = A.part(node, lambda bm, b=build, s=size: b(bm, s), mats, hard_angle=180)
+        obj.modifiers.new("Normals", "WEIGHTED_NORMAL").mode = "FACE_AREA"
     obj.location = centre
     obj["unit"] = [1 / c for c in scale]
     parts.append(obj)
