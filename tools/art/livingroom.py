@@ -37,6 +37,7 @@ RUG = palette("Rug", (0.7, 0.62, 0.5), 0.95)
 CURTAIN = palette("Curtain", (0.62, 0.18, 0.25), 0.9)
 PAPER = palette("Paper", (0.93, 0.92, 0.86), 0.8)
 SHADE = palette("Shade", (1.0, 0.92, 0.72), 0.8)
+WALNUT = palette("Walnut", (0.55, 0.36, 0.2), 0.65)
 
 
 # ---- shapes, in metres about the part's centre ----
@@ -265,12 +266,12 @@ def lamp_shade(bm, s):
     # An open drum, wider at the bottom, with a wall thick enough to be seen from inside.
     r, h = s[0] / 2, s[1] / 2
     t = 0.008
-    revolve(bm, [(r, -h), (r * 0.72, h), (r * 0.72 - t, h), (r - t, -h), (r, -h)], 12)
+    revolve(bm, [(r, -h), (r * 0.72, h), (r * 0.72 - t, h), (r - t, -h), (r, -h)], 10)
 
 
 def ceiling_shade(bm, s):
     r, h = s[0] / 2, s[1] / 2
-    revolve(bm, [(0, h), (r, h), (r * 0.97, h * 0.3), (r * 0.75, -h * 0.6), (0, -h)], 12)
+    revolve(bm, [(0, h), (r, h), (r * 0.97, h * 0.3), (r * 0.75, -h * 0.6), (0, -h)], 10)
 
 
 def rug(bm, s):
@@ -298,16 +299,52 @@ def door_leaf(bm, s):
     # Two raised panels on the room side (+x).
     x, y, z = (c / 2 for c in s)
     slab = s[0] - 0.008
-    rbox(bm, (slab, s[1], s[2]), (-x + slab / 2, 0, 0), r=0.006, step=STEP)
+    rbox(bm, (slab, s[1], s[2]), (-x + slab / 2, 0, 0), r=0.006)
     for cy, hgt in ((0.45, 0.85), (-0.5, 0.75)):
         rbox(bm, (0.012, hgt, s[2] - 0.24), (x - 0.006, cy, 0), r=0.004, segs=1)
+
+
+def cupboard_board(bm, s):
+    rbox(bm, s, r=0.006)
+
+
+def cupboard_side(bm, s):
+    # A sunk frame round a raised panel on both faces (one node serves either side).
+    x, y, z = (c / 2 for c in s)
+    rbox(bm, (s[0] - 0.012, s[1], s[2]), r=0.006)
+    for side in (-1, 1):
+        rbox(bm, (0.006, s[1] - 0.16, s[2] - 0.14), (side * (x - 0.003), 0, 0.01), r=0.003)
+
+
+def cupboard_top(bm, s):
+    # A moulded top: a thick slab over a narrower step.
+    x, y, z = (c / 2 for c in s)
+    rbox(bm, (s[0], s[1] * 0.6, s[2]), (0, y - s[1] * 0.3, 0), r=0.01)
+    rbox(bm, (s[0] - 0.02, s[1] * 0.45, s[2] - 0.02), (0, -y + s[1] * 0.225, 0.01), r=0.004)
+
+
+def cupboard_bottom(bm, s):
+    # The floor of the cupboard over a kick recessed at the front (-z).
+    x, y, z = (c / 2 for c in s)
+    rbox(bm, (s[0], s[1] * 0.5, s[2]), (0, y - s[1] * 0.25, 0), r=0.006)
+    rbox(bm, (s[0] - 0.01, s[1] * 0.55, s[2] - 0.03), (0, -y + s[1] * 0.275, 0.015), r=0.003)
+
+
+def cupboard_door(bm, s):
+    # A frame-and-panel door hung on its left edge (-x, seen from the front, -z); the knob at the right.
+    x, y, z = (c / 2 for c in s)
+    slab = s[2] - 0.014
+    rbox(bm, (s[0], s[1], slab), (0, 0, z - slab / 2), r=0.008)
+    rbox(bm, (s[0] - 0.18, s[1] - 0.18, 0.008), (0, 0, -z + 0.014 + 0.004), r=0.004)
+    revolve(bm, [(0.008, 0), (0.008, 0.005), (0.016, 0.01), (0.014, 0.014), (0, 0.014)], 6, slot=1,
+            place=Matrix.Translation((x - 0.05, 0.12, -z + 0.014)) @ Matrix.Rotation(-math.pi / 2, 4, "X"))
 
 
 # Turned shapes with sharp rims keep their hard edges.
 LATHED = (lamp_base, lamp_pole, lamp_shade, ceiling_shade)
 
 PIECES = {
-    "Floor": ("Floor", [PARQUET], shell_face(0, 2, +1, 0.65)),
+    "Floor": ("Floor", [PARQUET], shell_face(0, 2, +1, 0.75)),
     "WallNorth": ("WallNorth", [WALL], shell_face(0, 1, -1, 0.9)),
     "WallEast": ("WallEast", [WALL], shell_face(2, 1, -1, 0.9)),
     "WallWest": ("WallWest", [WALL], shell_face(2, 1, +1, 0.9)),
@@ -315,26 +352,26 @@ PIECES = {
     "Television/Stand": ("TvStand", [EBONY, CHROME], tv_stand),
     "Television/Screen": ("TvScreen", [EBONY, SCREEN], tv_screen),
     "Television/Foot": ("TvFoot", [CHROME], board(0.03)),
-    "Bookcase/SideL": ("BookcaseSideL", [ASH], board(step=STEP)),
-    "Bookcase/SideR": ("BookcaseSideR", [ASH], board(step=STEP)),
+    "Bookcase/SideL": ("BookcaseSide", [ASH], board(step=STEP)),
+    "Bookcase/SideR": ("BookcaseSide", [ASH], board(step=STEP)),
     "Bookcase/Shelf1": ("BookcaseShelf1", [ASH], board(span=(0, 1.2))),
     "Bookcase/Shelf2": ("BookcaseShelf2", [ASH], board(span=(0, 1.2))),
     "Bookcase/Shelf3": ("BookcaseShelf3", [ASH], board(span=(0, 1.2))),
     "Window/FrameTop": ("WindowFrameTop", [PAPER], board(0.012)),
     "Window/FrameBottom": ("WindowSill", [PAPER], board(0.012)),
-    "Window/FrameLeft": ("WindowFrameLeft", [PAPER], board(0.012, span=(1, 1.2))),
-    "Window/FrameRight": ("WindowFrameRight", [PAPER], board(0.012, span=(1, 1.2))),
-    "Window/CurtainLeft": ("CurtainLeft", [CURTAIN], curtain),
-    "Window/CurtainRight": ("CurtainRight", [CURTAIN], curtain),
+    "Window/FrameLeft": ("WindowFrameSide", [PAPER], board(0.012, span=(1, 1.2))),
+    "Window/FrameRight": ("WindowFrameSide", [PAPER], board(0.012, span=(1, 1.2))),
+    "Window/CurtainLeft": ("Curtain", [CURTAIN], curtain),
+    "Window/CurtainRight": ("Curtain", [CURTAIN], curtain),
     "Sofa/Base": ("SofaBase", [SOFA, EBONY], sofa_seat(True)),
     "Sofa/Back": ("SofaBack", [SOFA], sofa_back),
-    "Sofa/ArmN": ("SofaArmN", [SOFA], cushion(0.07)),
-    "Sofa/ArmS": ("SofaArmS", [SOFA], cushion(0.07)),
+    "Sofa/ArmN": ("SofaArm", [SOFA], cushion(0.07)),
+    "Sofa/ArmS": ("SofaArm", [SOFA], cushion(0.07)),
     "CoffeeTable/Frame": ("CoffeeTableFrame", [EBONY], table_frame),
     "Armchair/Seat": ("ArmchairSeat", [LEATHER, EBONY], sofa_seat(True)),
     "Armchair/Back": ("ArmchairBack", [LEATHER], sofa_back),
-    "Armchair/ArmN": ("ArmchairArmN", [LEATHER], cushion(0.05)),
-    "Armchair/ArmS": ("ArmchairArmS", [LEATHER], cushion(0.05)),
+    "Armchair/ArmN": ("ArmchairArm", [LEATHER], cushion(0.05)),
+    "Armchair/ArmS": ("ArmchairArm", [LEATHER], cushion(0.05)),
     "Sideboard/Body": ("SideboardBody", [ASH, EBONY], sideboard_body),
     "Sideboard/DoorSouthPivot/DoorSouth": ("SideboardDoorSouth", [EBONY, CHROME], sideboard_door(-1)),
     "Sideboard/DoorNorthPivot/DoorNorth": ("SideboardDoorNorth", [EBONY, CHROME], sideboard_door(+1)),
@@ -349,7 +386,17 @@ PIECES = {
     "WallShelf/Frame": ("PhotoFrame", [EBONY], board(0.006)),
     "Poster/Frame": ("PosterFrame", [ASH], board(0.008)),
     "CeilingLamp/Shade": ("CeilingShade", [SHADE], ceiling_shade),
+    # The hiding place of this room's levels, named "LivingRoom.glb#Cupboard<panel>" by the level
+    # generator (both sides are CupboardSide).
+    "Cupboard/Back": ("CupboardBack", [WALNUT], cupboard_board),
+    "Cupboard/SideLeft": ("CupboardSide", [WALNUT], cupboard_side),
+    "Cupboard/SideRight": ("CupboardSide", [WALNUT], cupboard_side),
+    "Cupboard/Top": ("CupboardTop", [WALNUT], cupboard_top),
+    "Cupboard/Bottom": ("CupboardBottom", [WALNUT], cupboard_bottom),
+    "Cupboard/Door": ("CupboardDoor", [EBONY, WALNUT], cupboard_door),
 }
+CUPBOARD_LEVEL = 42  # a living-room level with a hiding place
+CUPBOARD_AWAY = Vector((0, 0, -20))  # far enough from the room for the bake not to see it
 
 
 # ---- the room as the template places it ----
@@ -383,34 +430,79 @@ def stand_in(path, mesh, centre, size):
     return A._object("Occluder" + path.replace("/", ""), bm, [])
 
 
-placed = placements()
-parts, occluders = [], []
-for path, (mesh, centre, scale, rot) in placed.items():
-    size = extent(mesh, scale)
-    if path not in PIECES:
-        if not path.endswith(("Glass", "Leaves")):  # light passes the window and the leaves
-            occluders.append(stand_in(path, mesh, centre, size))
-        continue
-    assert rot == [0, 0, 0], path + ": modelled parts stand unrotated"
+def cupboard_placements():
+    """The hiding place the level generator puts in this room's levels (tools/roomgen/levels.py),
+    panel by panel, stood on its own floor away from the room: its spot varies by level."""
+    def find(o):
+        if isinstance(o, dict):
+            if str(o.get("name", "")).startswith("Cupboard") and "children" in o:
+                return o
+            o = list(o.values())
+        if isinstance(o, list):
+            for v in o:
+                found = find(v)
+                if found:
+                    return found
+        return None
+    with open(os.path.join(A.ROOT, "assets", "Level", "Level_%d.json" % CUPBOARD_LEVEL)) as f:
+        cupboard = find(json.load(f))
+    out = {}
+    def walk(o, path, at):
+        pos = Vector(o.get("position", (0, 0, 0))) + at
+        if "scale" in o:
+            out["Cupboard/" + path] = ("primitive:box", pos, Vector(o["scale"]), [0, 0, 0])
+        for child in o.get("children", []):
+            walk(child, child["name"], pos)
+    for child in cupboard["children"]:
+        walk(child, child["name"], CUPBOARD_AWAY)
+    return out
+
+
+def build_part(path, mesh, centre, scale):
     node, mats, build = PIECES[path]
+    size = extent(mesh, scale)
     if build in LATHED:
-        obj = A.part(node, lambda bm, b=build, s=size: b(bm, s), mats, hard_angle=50)
+        obj = A.part(node, lambda bm: build(bm, size), mats, hard_angle=50)
     else:
         # Normals weighted by face area: flat sides stay flat, the bevels round their edges, and a
         # vertex needs one normal only (a third of the vertices of split hard edges).
-        obj = A.part(node, lambda bm, b=build, s=size: b(bm, s), mats, hard_angle=180)
+        obj = A.part(node, lambda bm: build(bm, size), mats, hard_angle=180)
         obj.modifiers.new("Normals", "WEIGHTED_NORMAL").mode = "FACE_AREA"
     obj.location = centre
     obj["unit"] = [1 / c for c in scale]
-    parts.append(obj)
+    return obj
+
+
+placed = placements()
+placed.update(cupboard_placements())
+parts, occluders, made = [], [], {}
+for path, (mesh, centre, scale, rot) in placed.items():
+    if path not in PIECES:
+        if not path.endswith(("Glass", "Leaves")):  # light passes the window and the leaves
+            occluders.append(stand_in(path, mesh, centre, extent(mesh, scale)))
+        continue
+    assert rot == [0, 0, 0], path + ": modelled parts stand unrotated"
+    node = PIECES[path][0]
+    if node in made:  # a twin (the other arm of a chair): one node, its light baked at the first
+        assert made[node] == scale, path + ": twins share a size"
+        continue
+    made[node] = scale
+    parts.append(build_part(path, mesh, centre, scale))
 missing = set(PIECES) - set(placed)
 assert not missing, "not in the template: %s" % sorted(missing)
+cupboard_floor = A.part("CupboardFloor", lambda bm: A.box(bm, (4, 0.02, 4), CUPBOARD_AWAY + Vector((0, -0.01, 0))), [])
+door = next(p for p in parts if p.name == "CupboardDoor")
 
 scene = bpy.context.scene
 scene.render.threads_mode = "FIXED"
 scene.render.threads = 3
+# The cupboard's inside is baked open, its door then closed in front of it.
+door.hide_render = True
 # The lamp shades glow: no shade on them.
-A.bake_ao([p for p in parts if SHADE not in p.data.materials[:]], occluders, samples=128, distance=0.4)
+A.bake_ao([p for p in parts if SHADE not in p.data.materials[:] and p is not door], occluders, samples=128,
+          distance=0.4)
+door.hide_render = False
+A.bake_ao([door], [cupboard_floor], samples=128, distance=0.4)
 
 def settle_ao(obj, dark=0.02, contact=0.7):
     """Cycles' occlusion as the game multiplies it in. The template's pieces overlap (an arm sinks

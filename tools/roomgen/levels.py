@@ -130,6 +130,7 @@ ROOMS = {
         "stands": [(0, 2.87, -2.3), (0.8, 2.7, -1.6), (-0.8, 2.7, -1.6), (0, 2.5, -1.0)],
         "spots": [(-1.6, -2.6), (1.6, -2.0)],
         "cupboard": ([0.55, 0.36, 0.2, 1], [0.2, 0.15, 0.12, 1]),
+        "cupboard_model": "LivingRoom.glb#Cupboard",
     },
 }
 LANDING = {"north": "front", "high": "front", "east": "right", "west": "left"}  # floor under each wall
@@ -263,9 +264,11 @@ class Template:
         name = "Cupboard%d" % self.hidden
         body, door = self.room["cupboard"]
         w, h, d, t = 0.8, 0.9, 0.55, 0.04
+        model = self.room.get("cupboard_model")  # a room's own cupboard: its parts named by the panels'
         def panel(pname, pos, scale, colour=body):
+            mesh = "Models/%s%s" % (model, pname.replace("Left", "").replace("Right", "")) if model else "primitive:box"
             return {"name": pname, "tag": "conceal_place", "position": r3(pos), "scale": r3(scale),
-                    "components": [{"type": "MeshRenderer", "mesh": "primitive:box",
+                    "components": [{"type": "MeshRenderer", "mesh": mesh,
                                     "materials": [{"color": colour, "smoothness": 0.35}]},
                                    {"type": "BoxCollider"}]}
         # The front is local -z; the door's hinge is its left edge seen from the front.

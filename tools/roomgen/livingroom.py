@@ -55,8 +55,8 @@ tv = group("Television", (-0.3, 0, hd - 0.3), [
 books = [prop("Book%d" % i, "box", (-0.5 + i * 0.12, 1.39, 0), (0.09, 0.26, 0.2), BOOKS[i % 4], mass=0.3,
               tag="combustible") for i in range(8)]
 bookcase = group("Bookcase", (-2.9, 0, hd - 0.2), [
-    part("SideL", ART + "BookcaseSideL", (-0.62, 1.1, 0), (0.04, 2.2, 0.34), ASH, tag="scene", layer=SCENE_LAYER),
-    part("SideR", ART + "BookcaseSideR", (0.62, 1.1, 0), (0.04, 2.2, 0.34), ASH, tag="scene", layer=SCENE_LAYER),
+    part("SideL", ART + "BookcaseSide", (-0.62, 1.1, 0), (0.04, 2.2, 0.34), ASH, tag="scene", layer=SCENE_LAYER),
+    part("SideR", ART + "BookcaseSide", (0.62, 1.1, 0), (0.04, 2.2, 0.34), ASH, tag="scene", layer=SCENE_LAYER),
     part("Shelf1", ART + "BookcaseShelf1", (0, 0.45, 0), (1.22, 0.04, 0.34), ASH, tag="scene", layer=SCENE_LAYER),
     part("Shelf2", ART + "BookcaseShelf2", (0, 1.24, 0), (1.22, 0.04, 0.34), ASH, tag="scene", layer=SCENE_LAYER),
     part("Shelf3", ART + "BookcaseShelf3", (0, 2.18, 0), (1.22, 0.04, 0.34), ASH, tag="scene", layer=SCENE_LAYER),
@@ -67,18 +67,18 @@ window = group("Window", (2.3, 1.6, hd - 0.02), [
     part("Glass", "box", (0, 0, 0), (1.6, 1.2, 0.02), GLASS, tag="scene", collider=False),
     part("FrameTop", ART + "WindowFrameTop", (0, 0.63, 0), (1.7, 0.06, 0.06), PAPER, tag="scene", collider=False),
     part("FrameBottom", ART + "WindowSill", (0, -0.63, -0.04), (1.8, 0.06, 0.14), PAPER, tag="scene", collider=False),
-    part("FrameLeft", ART + "WindowFrameLeft", (-0.82, 0, 0), (0.06, 1.3, 0.06), PAPER, tag="scene", collider=False),
-    part("FrameRight", ART + "WindowFrameRight", (0.82, 0, 0), (0.06, 1.3, 0.06), PAPER, tag="scene", collider=False),
-    part("CurtainLeft", ART + "CurtainLeft", (-1.05, -0.2, -0.08), (0.45, 2.0, 0.04), CURTAIN, tag="combustible"),
-    part("CurtainRight", ART + "CurtainRight", (1.05, -0.2, -0.08), (0.45, 2.0, 0.04), CURTAIN, tag="combustible"),
+    part("FrameLeft", ART + "WindowFrameSide", (-0.82, 0, 0), (0.06, 1.3, 0.06), PAPER, tag="scene", collider=False),
+    part("FrameRight", ART + "WindowFrameSide", (0.82, 0, 0), (0.06, 1.3, 0.06), PAPER, tag="scene", collider=False),
+    part("CurtainLeft", ART + "Curtain", (-1.05, -0.2, -0.08), (0.45, 2.0, 0.04), CURTAIN, tag="combustible"),
+    part("CurtainRight", ART + "Curtain", (1.05, -0.2, -0.08), (0.45, 2.0, 0.04), CURTAIN, tag="combustible"),
     part("Rod", "cylinder", (0, 0.85, -0.1), (0.03, 1.4, 0.03), CHROME, rot=(0, 0, 90), collider=False),
 ])
 
 sofa = group("Sofa", (-hw + 0.5, 0, 0.6), [
     dressed(part("Base", ART + "SofaBase", (0, 0.22, 0), (0.9, 0.44, 2.2), SOFA, tag="scene", layer=SCENE_LAYER), SOFA, EBONY),
     part("Back", ART + "SofaBack", (-0.35, 0.65, 0), (0.2, 0.5, 2.2), SOFA, tag="scene", layer=SCENE_LAYER),
-    part("ArmN", ART + "SofaArmN", (0, 0.55, 1.02), (0.9, 0.25, 0.16), SOFA, tag="scene"),
-    part("ArmS", ART + "SofaArmS", (0, 0.55, -1.02), (0.9, 0.25, 0.16), SOFA, tag="scene"),
+    part("ArmN", ART + "SofaArm", (0, 0.55, 1.02), (0.9, 0.25, 0.16), SOFA, tag="scene"),
+    part("ArmS", ART + "SofaArm", (0, 0.55, -1.02), (0.9, 0.25, 0.16), SOFA, tag="scene"),
     prop("CushionA", "box", (-0.1, 0.6, 0.5), (0.15, 0.35, 0.4), CUSHION, mass=0.3, tag="combustible", rot=(0, 0, -15)),
     prop("CushionB", "box", (-0.1, 0.6, -0.5), (0.15, 0.35, 0.4), CUSHION, mass=0.3, tag="combustible", rot=(0, 0, -15)),
 ])
@@ -91,8 +91,8 @@ coffee_table = group("CoffeeTable", (-2.3, 0, 2.6), [
 armchair = group("Armchair", (hw - 0.5, 0, -0.6), [
     dressed(part("Seat", ART + "ArmchairSeat", (0, 0.22, 0), (0.85, 0.44, 0.85), LEATHER, tag="scene", layer=SCENE_LAYER), LEATHER, EBONY),
     part("Back", ART + "ArmchairBack", (0.35, 0.7, 0), (0.18, 0.6, 0.85), LEATHER, tag="scene"),
-    part("ArmN", ART + "ArmchairArmN", (0, 0.52, 0.38), (0.85, 0.2, 0.12), LEATHER, tag="scene"),
-    part("ArmS", ART + "ArmchairArmS", (0, 0.52, -0.38), (0.85, 0.2, 0.12), LEATHER, tag="scene"),
+    part("ArmN", ART + "ArmchairArm", (0, 0.52, 0.38), (0.85, 0.2, 0.12), LEATHER, tag="scene"),
+    part("ArmS", ART + "ArmchairArm", (0, 0.52, -0.38), (0.85, 0.2, 0.12), LEATHER, tag="scene"),
 ], rot=(0, 0, 0))
 
 # The sideboard opens: its two doors swing out on hinges at their outer edges.
