@@ -304,16 +304,22 @@ def door_leaf(bm, s):
         rbox(bm, (0.012, hgt, s[2] - 0.24), (x - 0.006, cy, 0), r=0.004, segs=1)
 
 
-def cupboard_board(bm, s):
-    rbox(bm, s, r=0.006)
+# The cupboard's panels overlap where the level generator's boxes meet: each is cut back to end
+# where it meets the next (T, the thickness of the boards), so that no vertex lies buried.
+T = 0.04
+
+
+def cupboard_back(bm, s):
+    rbox(bm, (s[0] - 2 * T, s[1] - 2 * T, s[2]), r=0.006)
 
 
 def cupboard_side(bm, s):
-    # A sunk frame round a raised panel on both faces (one node serves either side).
+    # Up to the underside of the top; a sunk frame round a raised panel on both faces (one node
+    # serves either side).
     x, y, z = (c / 2 for c in s)
-    rbox(bm, (s[0] - 0.012, s[1], s[2]), r=0.006)
+    rbox(bm, (s[0] - 0.012, s[1] - T, s[2]), (0, -T / 2, 0), r=0.006)
     for side in (-1, 1):
-        rbox(bm, (0.006, s[1] - 0.16, s[2] - 0.14), (side * (x - 0.003), 0, 0.01), r=0.003)
+        rbox(bm, (0.006, s[1] - 0.2, s[2] - 0.14), (side * (x - 0.003), -T / 2, 0.01), r=0.003)
 
 
 def cupboard_top(bm, s):
@@ -324,10 +330,10 @@ def cupboard_top(bm, s):
 
 
 def cupboard_bottom(bm, s):
-    # The floor of the cupboard over a kick recessed at the front (-z).
+    # The floor of the cupboard between the sides, over a kick recessed at the front (-z).
     x, y, z = (c / 2 for c in s)
-    rbox(bm, (s[0], s[1] * 0.5, s[2]), (0, y - s[1] * 0.25, 0), r=0.006)
-    rbox(bm, (s[0] - 0.01, s[1] * 0.55, s[2] - 0.03), (0, -y + s[1] * 0.275, 0.015), r=0.003)
+    rbox(bm, (s[0] - 2 * T, s[1] * 0.5, s[2]), (0, y - s[1] * 0.25, 0), r=0.006)
+    rbox(bm, (s[0] - 2 * T, s[1] * 0.55, s[2] - 0.03), (0, -y + s[1] * 0.275, 0.015), r=0.003)
 
 
 def cupboard_door(bm, s):
@@ -344,10 +350,11 @@ def cupboard_door(bm, s):
 LATHED = (lamp_base, lamp_pole, lamp_shade, ceiling_shade)
 
 PIECES = {
-    "Floor": ("Floor", [PARQUET], shell_face(0, 2, +1, 0.75)),
+    "Floor": ("Floor", [PARQUET], shell_face(0, 2, +1, 0.8)),
     "WallNorth": ("WallNorth", [WALL], shell_face(0, 1, -1, 0.9)),
     "WallEast": ("WallEast", [WALL], shell_face(2, 1, -1, 0.9)),
     "WallWest": ("WallWest", [WALL], shell_face(2, 1, +1, 0.9)),
+    "WallSouth": ("WallSouth", [WALL], shell_face(0, 1, +1, 1.2)),  # behind the cupboards
     "Skirting": ("Skirting", [EBONY], board()),
     "Television/Stand": ("TvStand", [EBONY, CHROME], tv_stand),
     "Television/Screen": ("TvScreen", [EBONY, SCREEN], tv_screen),
@@ -388,7 +395,7 @@ PIECES = {
     "CeilingLamp/Shade": ("CeilingShade", [SHADE], ceiling_shade),
     # The hiding place of this room's levels, named "LivingRoom.glb#Cupboard<panel>" by the level
     # generator (both sides are CupboardSide).
-    "Cupboard/Back": ("CupboardBack", [WALNUT], cupboard_board),
+    "Cupboard/Back": ("CupboardBack", [WALNUT], cupboard_back),
     "Cupboard/SideLeft": ("CupboardSide", [WALNUT], cupboard_side),
     "Cupboard/SideRight": ("CupboardSide", [WALNUT], cupboard_side),
     "Cupboard/Top": ("CupboardTop", [WALNUT], cupboard_top),
@@ -496,13 +503,18 @@ door = next(p for p in parts if p.name == "CupboardDoor")
 scene = bpy.context.scene
 scene.render.threads_mode = "FIXED"
 scene.render.threads = 3
-# The cupboard's inside is baked open, its door then closed in front of it.
+# The door swings: it is baked on its own, over the floor.
 door.hide_render = True
 # The lamp shades glow: no shade on them.
 A.bake_ao([p for p in parts if SHADE not in p.data.materials[:] and p is not door], occluders, samples=128,
           distance=0.4)
+body = [p for p in parts if p.name.startswith("Cupboard") and p is not door]
+for p in body:
+    p.hide_render = True
 door.hide_render = False
 A.bake_ao([door], [cupboard_floor], samples=128, distance=0.4)
+for p in body:
+    p.hide_render = False
 
 def settle_ao(obj, dark=0.02, contact=0.7):
     """Cycles' occlusion as the game multiplies it in. The template's pieces overlap (an arm sinks
