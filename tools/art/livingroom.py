@@ -1,5 +1,6 @@
 # The living room's furniture and shell (assets/Models/LivingRoom.glb), one node per part of the
-# template tools/roomgen/livingroom.py writes ("LivingRoom.glb#SofaBase" for Sofa/Base). Each node
+# template tools/roomgen/livingroom.py writes ("LivingRoom.glb#SofaBase" for Sofa/Base), and the
+# cupboard tools/roomgen/levels.py stands in this room's levels as the hiding place. Each node
 # fills the unit primitive it replaces (box: 1 across; cylinder: 1 across, 2 tall), so the
 # template keeps its scales and colliders. Pieces are modelled at their real size where the
 # template puts them, their ambient occlusion baked together with the room and its loose props,
@@ -59,9 +60,8 @@ def rbox(bm, size, centre=(0, 0, 0), r=0.01, segs=1, slot=0, step=None):
     def make():
         verts = A.box(bm, size, centre)
         edges = list({e for v in verts for e in v.link_edges})
-        made = bmesh.ops.bevel(bm, geom=edges, offset=min(r, min(size) * 0.49), offset_type="OFFSET",
-                               segments=segs, profile=0.5, affect="EDGES", clamp_overlap=True)
-        geom = made["faces"]
+        bmesh.ops.bevel(bm, geom=edges, offset=min(r, min(size) * 0.49), offset_type="OFFSET", segments=segs,
+                        profile=0.5, affect="EDGES", clamp_overlap=True)
         for axis in range(3):
             cuts = math.ceil(size[axis] / step) - 1 if step else 0
             for k in range(cuts):
@@ -124,13 +124,9 @@ def shell_face(axis_u, axis_v, side, cells):
         v = Vector([s[i] if i == axis_v else 0 for i in range(3)])
         w = 3 - axis_u - axis_v
         n = Vector([s[i] / 2 * side if i == w else 0 for i in range(3)])
-        # Winding: u x v must point into the room (along `side`).
-        if u.cross(v).dot(n) < 0:
-            u, v, axis_u_, axis_v_ = v, u, axis_v, axis_u
-        else:
-            axis_u_, axis_v_ = axis_u, axis_v
-        nu = max(1, round(s[axis_u_] / cells))
-        nv = max(1, round(s[axis_v_] / cells))
+        nu, nv = max(1, round(s[axis_u] / cells)), max(1, round(s[axis_v] / cells))
+        if u.cross(v).dot(n) < 0:  # the grid must face into the room (along `side`)
+            u, v, nu, nv = v, u, nv, nu
         grid(bm, n - u / 2 - v / 2, u, v, nu, nv)
     return build
 
@@ -163,7 +159,7 @@ def tv_stand(bm, s):
 
 def tv_screen(bm, s):
     # A thin bezel; the picture lies flush with its front, a little in from the edges.
-    x, y, z = (c / 2 for c in s)
+    z = s[2] / 2
     rbox(bm, (s[0], s[1], s[2] - 0.003), (0, 0, 0.0015), r=0.012)
     plain(bm, (s[0] - 0.05, s[1] - 0.07, 0.003), (0, 0.01, -z + 0.0015), slot=1)
 
@@ -181,25 +177,24 @@ def curtain(bm, s):
             bm.faces.new((vs[i][j], vs[i][j + 1], vs[i + 1][j + 1], vs[i + 1][j]))
 
 
-def sofa_seat(feet):
-    def build(bm, s):
-        x, y, z = (c / 2 for c in s)
-        foot = 0.06
-        frame = (s[1] - foot) * 0.45
-        rbox(bm, (s[0], frame, s[2]), (0, -y + foot + frame / 2, 0), r=0.03, step=STEP)
-        pad = s[1] - foot - frame
-        n = 2 if s[2] > 1.5 else 1
-        w = s[2] / n
-        for i in range(n):
-            rbox(bm, (s[0] - 0.02, pad, w - 0.01), (0.01, y - pad / 2, -z + w * (i + 0.5)), r=0.06, segs=2, step=STEP)
-        for cx in (-x + 0.06, x - 0.06):
-            for cz in (-z + 0.06, z - 0.06):
-                plain(bm, (0.05, foot + 0.01, 0.05), (cx, -y + (foot + 0.01) / 2, cz), slot=1)
-    return build
-
-
-def sofa_back(bm, s):
+def seat(bm, s):
+    # A frame on four feet under one seat cushion, or two on a sofa.
     x, y, z = (c / 2 for c in s)
+    foot = 0.06
+    frame = (s[1] - foot) * 0.45
+    rbox(bm, (s[0], frame, s[2]), (0, -y + foot + frame / 2, 0), r=0.03, step=STEP)
+    pad = s[1] - foot - frame
+    n = 2 if s[2] > 1.5 else 1
+    w = s[2] / n
+    for i in range(n):
+        rbox(bm, (s[0] - 0.02, pad, w - 0.01), (0.01, y - pad / 2, -z + w * (i + 0.5)), r=0.06, segs=2, step=STEP)
+    for cx in (-x + 0.06, x - 0.06):
+        for cz in (-z + 0.06, z - 0.06):
+            plain(bm, (0.05, foot + 0.01, 0.05), (cx, -y + (foot + 0.01) / 2, cz), slot=1)
+
+
+def seat_back(bm, s):
+    z = s[2] / 2
     n = 2 if s[2] > 1.5 else 1
     w = s[2] / n
     for i in range(n):
@@ -370,13 +365,13 @@ PIECES = {
     "Window/FrameRight": ("WindowFrameSide", [PAPER], board(0.012, span=(1, 1.2))),
     "Window/CurtainLeft": ("Curtain", [CURTAIN], curtain),
     "Window/CurtainRight": ("Curtain", [CURTAIN], curtain),
-    "Sofa/Base": ("SofaBase", [SOFA, EBONY], sofa_seat(True)),
-    "Sofa/Back": ("SofaBack", [SOFA], sofa_back),
+    "Sofa/Base": ("SofaBase", [SOFA, EBONY], seat),
+    "Sofa/Back": ("SofaBack", [SOFA], seat_back),
     "Sofa/ArmN": ("SofaArm", [SOFA], cushion(0.07)),
     "Sofa/ArmS": ("SofaArm", [SOFA], cushion(0.07)),
     "CoffeeTable/Frame": ("CoffeeTableFrame", [EBONY], table_frame),
-    "Armchair/Seat": ("ArmchairSeat", [LEATHER, EBONY], sofa_seat(True)),
-    "Armchair/Back": ("ArmchairBack", [LEATHER], sofa_back),
+    "Armchair/Seat": ("ArmchairSeat", [LEATHER, EBONY], seat),
+    "Armchair/Back": ("ArmchairBack", [LEATHER], seat_back),
     "Armchair/ArmN": ("ArmchairArm", [LEATHER], cushion(0.05)),
     "Armchair/ArmS": ("ArmchairArm", [LEATHER], cushion(0.05)),
     "Sideboard/Body": ("SideboardBody", [ASH, EBONY], sideboard_body),
@@ -432,9 +427,7 @@ def extent(mesh, scale):
 
 def stand_in(path, mesh, centre, size):
     """A plain box where a loose prop or an unmodelled part stands, so the bake sees it."""
-    bm = bmesh.new()
-    A.box(bm, size, centre)
-    return A._object("Occluder" + path.replace("/", ""), bm, [])
+    return A.part("Occluder" + path.replace("/", ""), lambda bm: A.box(bm, size, centre), [])
 
 
 def cupboard_placements():
@@ -480,6 +473,33 @@ def build_part(path, mesh, centre, scale):
     return obj
 
 
+def settle_ao(obj, dark=0.02, contact=0.7):
+    """Cycles' occlusion as the game multiplies it in. The template's pieces overlap (an arm sinks
+    into the seat): a vertex inside another piece bakes black and would darken the visible face
+    around it, so it takes a contact shade from its neighbours that see light. The shader
+    multiplies colours as they are shown, so the light, a linear amount, is encoded for display."""
+    me = obj.data
+    ao = me.color_attributes["AO"]
+    per_vertex = [[] for _ in me.vertices]
+    for loop in me.loops:
+        per_vertex[loop.vertex_index].append(ao.data[loop.index].color[0])
+    shade = [sum(v) / len(v) if v else 1 for v in per_vertex]
+    near = [[] for _ in me.vertices]
+    for e in me.edges:
+        a, b = e.vertices
+        near[a].append(b)
+        near[b].append(a)
+    fixed = list(shade)
+    for i, v in enumerate(shade):
+        if v < dark:
+            lit = [shade[j] for j in near[i] if shade[j] >= dark]
+            fixed[i] = contact * sum(lit) / len(lit) if lit else contact * 0.5
+    for loop in me.loops:
+        v = loop.vertex_index
+        g = (fixed[v] if shade[v] < dark else ao.data[loop.index].color[0]) ** (1 / 2.2)
+        ao.data[loop.index].color = (g, g, g, 1)
+
+
 placed = placements()
 placed.update(cupboard_placements())
 parts, occluders, made = [], [], {}
@@ -513,35 +533,6 @@ for p in body:
     p.hide_render = True
 door.hide_render = False
 A.bake_ao([door], [cupboard_floor], samples=128, distance=0.4)
-for p in body:
-    p.hide_render = False
-
-def settle_ao(obj, dark=0.02, contact=0.7):
-    """Cycles' occlusion as the game multiplies it in. The template's pieces overlap (an arm sinks
-    into the seat): a vertex inside another piece bakes black and would darken the visible face
-    around it, so it takes a contact shade from its neighbours that see light. The shader
-    multiplies colours as they are shown, so the light, a linear amount, is encoded for display."""
-    me = obj.data
-    ao = me.color_attributes["AO"]
-    per_vertex = [[] for _ in me.vertices]
-    for loop in me.loops:
-        per_vertex[loop.vertex_index].append(ao.data[loop.index].color[0])
-    shade = [sum(v) / len(v) if v else 1 for v in per_vertex]
-    near = [[] for _ in me.vertices]
-    for e in me.edges:
-        a, b = e.vertices
-        near[a].append(b)
-        near[b].append(a)
-    fixed = list(shade)
-    for i, v in enumerate(shade):
-        if v < dark:
-            lit = [shade[j] for j in near[i] if shade[j] >= dark]
-            fixed[i] = contact * sum(lit) / len(lit) if lit else contact * 0.5
-    for loop in me.loops:
-        v = loop.vertex_index
-        g = (fixed[v] if shade[v] < dark else ao.data[loop.index].color[0]) ** (1 / 2.2)
-        ao.data[loop.index].color = (g, g, g, 1)
-
 
 for obj in parts:
     if obj.data.color_attributes.get("AO"):
