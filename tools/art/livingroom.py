@@ -26,7 +26,7 @@ def palette(name, rgb, rough):
     return A.material(name, rgb, rough)
 
 
-PARQUET = palette("Parquet", (0.5, 0.34, 0.22), 0.5)
+PARQUET = palette("Parquet", (0.78, 0.64, 0.46), 0.5)
 WALL = palette("Wall", (0.8, 0.86, 0.76), 0.9)
 SOFA = palette("Sofa", (0.28, 0.42, 0.58), 0.9)
 LEATHER = palette("Leather", (0.55, 0.28, 0.16), 0.5)
@@ -34,7 +34,7 @@ ASH = palette("Ash", (0.82, 0.72, 0.56), 0.6)
 EBONY = palette("Ebony", (0.2, 0.15, 0.12), 0.5)
 SCREEN = palette("Screen", (0.05, 0.06, 0.08), 0.1)
 CHROME = palette("Chrome", (0.75, 0.77, 0.8), 0.2)
-RUG = palette("Rug", (0.7, 0.62, 0.5), 0.95)
+RUG = palette("Rug", (0.62, 0.66, 0.7), 0.95)
 CURTAIN = palette("Curtain", (0.62, 0.18, 0.25), 0.9)
 PAPER = palette("Paper", (0.93, 0.92, 0.86), 0.8)
 SHADE = palette("Shade", (1.0, 0.92, 0.72), 0.8)

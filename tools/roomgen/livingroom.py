@@ -7,7 +7,9 @@ from parts import mat, part, group, prop, swing, outline, shell, lights, write_r
 W, D, H = 8.0, 7.5, 3.6  # the camera rig stands at (0, 2.87, -2.3) facing north (+z)
 hw, hd = W / 2, D / 2
 
-PARQUET = mat([0.5, 0.34, 0.22, 1], 0.5)
+# Light oak: the tan scorpion matched the old mid-brown boards in colour and brightness; every
+# creature is now darker than the floor, which holds without colour too.
+PARQUET = mat([0.78, 0.64, 0.46, 1], 0.5)
 WALL = mat([0.8, 0.86, 0.76, 1], 0.05)
 FEATURE = mat([0.42, 0.38, 0.55, 1], 0.05)
 CEILING = mat([0.96, 0.95, 0.92, 1], 0.02)
@@ -18,7 +20,7 @@ ASH = mat([0.82, 0.72, 0.56, 1], 0.3)
 EBONY = mat([0.2, 0.15, 0.12, 1], 0.45)
 SCREEN = mat([0.05, 0.06, 0.08, 1], 0.9, emission=[0.05, 0.08, 0.12, 1])
 CHROME = mat([0.75, 0.77, 0.8, 1], 0.85)
-RUG = mat([0.7, 0.62, 0.5, 1], 0.04)
+RUG = mat([0.62, 0.66, 0.7, 1], 0.04)  # cool grey on the warm boards, as light as they are
 GLASS = mat([0.65, 0.82, 0.95, 0.55], 0.9, emission=[0.25, 0.35, 0.45, 1], transparent=True)
 CURTAIN = mat([0.62, 0.18, 0.25, 1], 0.05)
 PAPER = mat([0.93, 0.92, 0.86, 1], 0.05)
