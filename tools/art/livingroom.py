@@ -39,6 +39,7 @@ CURTAIN = palette("Curtain", (0.62, 0.18, 0.25), 0.9)
 PAPER = palette("Paper", (0.93, 0.92, 0.86), 0.8)
 SHADE = palette("Shade", (1.0, 0.92, 0.72), 0.8)
 WALNUT = palette("Walnut", (0.55, 0.36, 0.2), 0.65)
+PLUM = palette("Plum", (0.45, 0.36, 0.5), 0.6)
 
 
 # ---- shapes, in metres about the part's centre ----
@@ -395,7 +396,7 @@ PIECES = {
     "Cupboard/SideRight": ("CupboardSide", [WALNUT], cupboard_side),
     "Cupboard/Top": ("CupboardTop", [WALNUT], cupboard_top),
     "Cupboard/Bottom": ("CupboardBottom", [WALNUT], cupboard_bottom),
-    "Cupboard/Door": ("CupboardDoor", [EBONY, WALNUT], cupboard_door),
+    "Cupboard/Door": ("CupboardDoor", [PLUM, WALNUT], cupboard_door),
 }
 CUPBOARD_LEVEL = 42  # a living-room level with a hiding place
 CUPBOARD_AWAY = Vector((0, 0, -20))  # far enough from the room for the bake not to see it
