@@ -27,7 +27,6 @@ def palette(name, rgb, rough):
 
 
 PARQUET = palette("Parquet", (0.78, 0.64, 0.46), 0.5)
-WALL = palette("Wall", (0.8, 0.86, 0.76), 0.9)
 SOFA = palette("Sofa", (0.28, 0.42, 0.58), 0.9)
 LEATHER = palette("Leather", (0.55, 0.28, 0.16), 0.5)
 ASH = palette("Ash", (0.82, 0.72, 0.56), 0.6)
@@ -346,11 +345,9 @@ def cupboard_door(bm, s):
 LATHED = (lamp_base, lamp_pole, lamp_shade, ceiling_shade)
 
 PIECES = {
+    # Of the shell, only the floor: an interpolated colour costs a little on every pixel it covers,
+    # and the walls' shade would cost a tenth of the frame more for little to see.
     "Floor": ("Floor", [PARQUET], shell_face(0, 2, +1, 0.8)),
-    "WallNorth": ("WallNorth", [WALL], shell_face(0, 1, -1, 0.9)),
-    "WallEast": ("WallEast", [WALL], shell_face(2, 1, -1, 0.9)),
-    "WallWest": ("WallWest", [WALL], shell_face(2, 1, +1, 0.9)),
-    "WallSouth": ("WallSouth", [WALL], shell_face(0, 1, +1, 1.2)),  # behind the cupboards
     "Skirting": ("Skirting", [EBONY], board()),
     "Television/Stand": ("TvStand", [EBONY, CHROME], tv_stand),
     "Television/Screen": ("TvScreen", [EBONY, SCREEN], tv_screen),

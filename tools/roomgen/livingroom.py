@@ -44,7 +44,7 @@ def dressed(o, *materials):
 
 room_shell = shell(W, D, H, PARQUET, CEILING, (FEATURE, WALL, WALL, WALL), EBONY)
 for o in room_shell:
-    if o["name"] in ("Floor", "WallNorth", "WallSouth", "WallEast", "WallWest", "Skirting"):
+    if o["name"] in ("Floor", "Skirting"):
         o["components"][0]["mesh"] = "Models/" + ART + o["name"]
 
 tv = group("Television", (-0.3, 0, hd - 0.3), [
