@@ -345,8 +345,8 @@ def cupboard_door(bm, s):
 LATHED = (lamp_base, lamp_pole, lamp_shade, ceiling_shade)
 
 PIECES = {
-    # Of the shell, only the floor: an interpolated colour costs a little on every pixel it covers,
-    # and the walls' shade would cost a tenth of the frame more for little to see.
+    # Of the shell, only the floor: shaded walls measured some 3% more frame time (software GL at
+    # 720 x 1280) for little to see.
     "Floor": ("Floor", [PARQUET], shell_face(0, 2, +1, 0.8)),
     "Skirting": ("Skirting", [EBONY], board()),
     "Television/Stand": ("TvStand", [EBONY, CHROME], tv_stand),
