@@ -83,6 +83,14 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
           "ChairSeat", "ChairBack", "ChairLegs", "ShelfSide", "ShelfBoard", "Book", "CardboardBox", "Can", "Curtain",
           "PictureFrame", "CupboardBack", "CupboardSide", "CupboardTop", "CupboardBottom", "CupboardDoor"},
          20, 700, false},
+        {"LivingRoom",
+         {"Floor", "Skirting", "TvStand", "TvScreen", "TvFoot", "BookcaseSide", "BookcaseShelf1", "BookcaseShelf2",
+          "BookcaseShelf3", "WindowFrameTop", "WindowSill", "WindowFrameSide", "Curtain", "SofaBase", "SofaBack",
+          "SofaArm", "CoffeeTableFrame", "ArmchairSeat", "ArmchairBack", "ArmchairArm", "SideboardBody",
+          "SideboardDoorSouth", "SideboardDoorNorth", "FloorLampBase", "FloorLampPole", "FloorLampShade", "Rug",
+          "PaintingFrame", "DoorLeaf", "DoorFrameTop", "WallShelfBoard", "PhotoFrame", "PosterFrame", "CeilingShade",
+          "CupboardBack", "CupboardSide", "CupboardTop", "CupboardBottom", "CupboardDoor"},
+         40, 600, false},
     };
     for (const Row& row : rows)
         for (const char* node : row.nodes)
@@ -124,12 +132,13 @@ TEST_F(ShippedModelsTest, RoomPiecesFillThePrimitivesTheyReplace) {
 }
 
 // Light baked into vertex colours reaches the renderer: each part darkens where it meets another
-// (the pot and the fridge on the floor, the floors under the furniture, the wardrobe in its
-// corners), and is lit elsewhere.
+// (the pot and the fridge on the floor, the floors under the furniture and along the walls, the
+// wardrobe in its corners), and is lit elsewhere.
 TEST_F(ShippedModelsTest, BakedLightComesAsVertexColours) {
     for (const char* name : {"Models/Furniture.glb#Pot", "Models/Kitchen.glb#Floor", "Models/Kitchen.glb#FridgeBody",
                              "Models/Kitchen.glb#CounterBase", "Models/Bedroom.glb#Floor",
-                             "Models/Bedroom.glb#Wardrobe"}) {
+                             "Models/Bedroom.glb#Wardrobe", "Models/LivingRoom.glb#Floor",
+                             "Models/LivingRoom.glb#SofaBase"}) {
         SCOPED_TRACE(name);
         auto mesh = Resources::Load<Mesh>(name);
         ASSERT_NE(mesh, nullptr);

@@ -133,7 +133,8 @@ ROOMS = {
         "air": (-1.0, 1.5, 1.2, 2.4, 0.2, 2.6),
         "stands": [(0, 2.87, -2.3), (0.8, 2.7, -1.6), (-0.8, 2.7, -1.6), (0, 2.5, -1.0)],
         "spots": [(-1.6, -2.6), (1.6, -2.0)],
-        "cupboard": ([0.55, 0.36, 0.2, 1], [0.2, 0.15, 0.12, 1]),
+        "cupboard": ([0.55, 0.36, 0.2, 1], [0.45, 0.36, 0.5, 1]),  # walnut, its door painted like the feature wall
+        "cupboard_model": {"mesh": "Models/LivingRoom.glb#Cupboard"},
     },
 }
 LANDING = {"north": "front", "high": "front", "east": "right", "west": "left"}  # floor under each wall
