@@ -218,6 +218,10 @@ def projectile(name, senior):
     raise ValueError(name)
 
 # ---- the weapons in the hand ----
+# Where the hand holds a model, off the weapon's own point (the shots still leave from that point):
+# the pistols' grips stand on the palm, the fingers rising round their front.
+HELD = {"Pistol": (0, 0.028, 0), "Revolver": (0, 0.03, 0)}
+
 def weapon(name, senior):
     l = Look(senior)
     full = name + ("Epic" if senior else "")
@@ -241,7 +245,7 @@ def weapon(name, senior):
                      "boombButton": path + "/BoombButton", "animatorBoomb": path})
         extra_components.append({"type": "Animator", "controller": "Anim/Remote"})
     else:
-        children = [MODELS[name](l)]
+        children = [dict(MODELS[name](l), position=list(HELD.get(name, (0, 0, 0))))]
         comp["modle"] = path + "/Model"
         if name in ("Revolver", "RocketLauncher"):
             comp["skinnedMeshRenderers"] = [path + "/Model/" + child["name"] for child in children[0]["children"][:1]]
