@@ -2,11 +2,12 @@
 # Hand/Arm object (Prefabs/CameraRig.json): the palm lies flat at the origin, fingers to +z, the
 # thumb on the -x side, the forearm running back and down into a sleeve with a rolled cuff.
 # A grip per weapon kind: Pinch (darts, kunai), Trigger (pistol, revolver), Wrap (crossbow, rocket
-# launcher, flamethrower), Cupped (the remote bomb in the palm, and the empty hand: FingersCupped,
-# its fingers and thumb in one node); Fist is the left hand's. Each finger is three rigid segments, one node each
-# (Index1..Little3, from its joint along +z), which tools/modelgen/arsenal.py hangs on joints bent
-# to the weapon's grip (tools/art/grips.py) so that the hand's clips can move them; the thumb is one node
-# per grip (Thumb<grip>). Left* are the left hand, for the weapons held in two.
+# launcher, flamethrower), Bowl (the remote bomb and its remote); Cupped is the empty hand's
+# (FingersCupped, its fingers and thumb in one node), Fist the left hand's. Each finger is three
+# rigid segments, one node each (Index1..Little3, from its joint along +z), which
+# tools/modelgen/arsenal.py hangs on joints bent to the weapon's grip (tools/art/grips.py) so that
+# the hand's clips can move them; the thumb is one node per grip (Thumb<grip>). Left* are the left
+# hand, for the weapons held in two.
 import math
 import os
 import sys

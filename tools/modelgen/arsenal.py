@@ -17,7 +17,7 @@ ARM = HAND + "/Arm/Arsenal"
 WEAPONS = ["Darts", "RemoteBomb", "Flamethrower", "Pistol", "Kunai", "Revolver", "Crossbow", "RocketLauncher"]
 # How the hand's fingers hold each weapon: a grip of tools/art/grips.py.
 GRIP = {"Darts": "Pinch", "Kunai": "Pinch", "Pistol": "Trigger", "Revolver": "Trigger", "Crossbow": "Wrap",
-        "RocketLauncher": "Wrap", "Flamethrower": "Wrap", "RemoteBomb": "Cupped"}
+        "RocketLauncher": "Wrap", "Flamethrower": "Wrap", "RemoteBomb": "Bowl"}
 SKIN = {"color": [0.93, 0.73, 0.6, 1], "smoothness": 0.2}
 KIND = {"Darts": "Darts", "RemoteBomb": "Boomb", "Flamethrower": "Flamethrower", "Pistol": "Pistol",
         "Kunai": "Kunai", "Revolver": "PistolR9", "Crossbow": "Bolt", "RocketLauncher": "RocketLauncher"}
