@@ -23,7 +23,7 @@ GRIPS = {
     # the dart between the index and middle fingers, the others tucked in
     "Pinch": ([(2, 4, 4), (0, 4, 4), (70, 80, 50), (75, 80, 50)], (20, 25)),
     # the fingers rise round the front of the grip, the index along the frame to the trigger
-    "Trigger": ([(-25, 15, 25), (-85, -50, -30), (-85, -50, -30), (-85, -50, -30)], (-30, -25)),
+    "Trigger": ([(-50, 10, 20), (-85, -50, -30), (-85, -50, -30), (-85, -50, -30)], (-30, -25)),
     # round a stock, tube or handle lying on the hand
     "Wrap": ([(-60, -45, -30), (-70, -50, -30), (-70, -50, -30), (-65, -50, -30)], (-30, -25)),
     # the left hand's fist on a two-handed weapon

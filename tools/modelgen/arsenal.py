@@ -322,7 +322,7 @@ def finger_curves(weapons, times, motion, under=ARM[len(HAND) + 1:] + "/"):
 
 # The index finger pulls a trigger or presses the remote's button (up, towards the weapon on the
 # hand); a throw opens every finger.
-def pull(f, bend): return [0, -28, 0] if f == 0 else None
+def pull(f, bend): return [0, -25, 0] if f == 0 else None
 def release(f, bend): return [0, -0.7 * bend, 0]
 def regrip(f, bend): return [-0.7 * bend, 0]
 
