@@ -107,7 +107,8 @@ parts = [A.part("Palm", palm, [SKIN], bevel=0.011, hard_angle=60),
          A.part("Cuff", cuff, [CUFF], subdivide=1)]
 # The empty hand of the camera rig holds its fingers as one piece.
 parts += [A.part("FingersCupped", fingers("Cupped"), [SKIN])]
-parts += [A.part("Thumb" + pose, thumb(pose), [SKIN]) for pose in GRIPS]
+# The weapons' thumbs: the empty hand and the left fist carry theirs in their fingers' node.
+parts += [A.part("Thumb" + pose, thumb(pose), [SKIN]) for pose in GRIPS if pose not in ("Cupped", "Fist")]
 parts += [A.part(f"{name}{i + 1}", segment(lengths, radius, i), [SKIN])
           for name, (_, lengths, radius) in zip(FINGER_NAMES, FINGERS) for i in range(3)]
 # The left hand steadies the two-handed weapons (crossbow, rocket launcher) in a fist.
