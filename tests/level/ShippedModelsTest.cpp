@@ -57,7 +57,7 @@ TEST_F(ShippedModelsTest, EveryPartLoadsWithinItsTriangleRange) {
                   "LeftFingersFist"},
          100, 700, false},
         // the weapons' fingers: a thumb per grip and the segments the clips bend
-        {"Hand", {"ThumbPinch", "ThumbTrigger", "ThumbFist", "ThumbCupped", "Index1", "Index2", "Index3", "Middle1",
+        {"Hand", {"ThumbPinch", "ThumbTrigger", "ThumbWrap", "ThumbBowl", "Index1", "Index2", "Index3", "Middle1",
                   "Middle2", "Middle3", "Ring1", "Ring2", "Ring3", "Little1", "Little2", "Little3"},
          20, 200, false},
         {"Furniture", {"Pot", "Leaves", "Shade"}, 100, 700, false},

@@ -1,12 +1,13 @@
 # The player's hand and forearm (assets/Models/Hand.glb), in the frame of the camera rig's
 # Hand/Arm object (Prefabs/CameraRig.json): the palm lies flat at the origin, fingers to +z, the
 # thumb on the -x side, the forearm running back and down into a sleeve with a rolled cuff.
-# A grip per weapon kind: Pinch (darts, kunai), Trigger (pistol, revolver), Fist (crossbow, rocket
-# launcher, flamethrower), Cupped (the remote bomb in the palm, and the empty hand: FingersCupped,
-# its fingers and thumb in one node). Each finger is three rigid segments, one node each
-# (Index1..Little3, from its joint along +z), which tools/modelgen/arsenal.py hangs on joints bent
-# to the weapon's grip (tools/art/grips.py) so that the hand's clips can move them; the thumb is one node
-# per grip (Thumb<grip>). Left* are the left hand, for the weapons held in two.
+# A grip per weapon kind: Pinch (darts, kunai), Trigger (pistol, revolver), Wrap (crossbow, rocket
+# launcher, flamethrower), Bowl (the remote bomb and its remote); Cupped is the empty hand's
+# (FingersCupped, its fingers and thumb in one node), Fist the left hand's. Each finger is three
+# rigid segments, one node each (Index1..Little3, from its joint along +z), which
+# tools/modelgen/arsenal.py hangs on joints bent to the weapon's grip (tools/art/grips.py) so that
+# the hand's clips can move them; the thumb is one node per grip (Thumb<grip>). Left* are the left
+# hand, for the weapons held in two.
 import math
 import os
 import sys
@@ -106,7 +107,8 @@ parts = [A.part("Palm", palm, [SKIN], bevel=0.011, hard_angle=60),
          A.part("Cuff", cuff, [CUFF], subdivide=1)]
 # The empty hand of the camera rig holds its fingers as one piece.
 parts += [A.part("FingersCupped", fingers("Cupped"), [SKIN])]
-parts += [A.part("Thumb" + pose, thumb(pose), [SKIN]) for pose in GRIPS]
+# The weapons' thumbs: the empty hand and the left fist carry theirs in their fingers' node.
+parts += [A.part("Thumb" + pose, thumb(pose), [SKIN]) for pose in GRIPS if pose not in ("Cupped", "Fist")]
 parts += [A.part(f"{name}{i + 1}", segment(lengths, radius, i), [SKIN])
           for name, (_, lengths, radius) in zip(FINGER_NAMES, FINGERS) for i in range(3)]
 # The left hand steadies the two-handed weapons (crossbow, rocket launcher) in a fist.

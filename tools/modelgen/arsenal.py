@@ -16,8 +16,8 @@ ARM = HAND + "/Arm/Arsenal"
 # id order: ArmsArray element i holds weapon id i + 1
 WEAPONS = ["Darts", "RemoteBomb", "Flamethrower", "Pistol", "Kunai", "Revolver", "Crossbow", "RocketLauncher"]
 # How the hand's fingers hold each weapon: a grip of tools/art/grips.py.
-GRIP = {"Darts": "Pinch", "Kunai": "Pinch", "Pistol": "Trigger", "Revolver": "Trigger", "Crossbow": "Fist",
-        "RocketLauncher": "Fist", "Flamethrower": "Fist", "RemoteBomb": "Cupped"}
+GRIP = {"Darts": "Pinch", "Kunai": "Pinch", "Pistol": "Trigger", "Revolver": "Trigger", "Crossbow": "Wrap",
+        "RocketLauncher": "Wrap", "Flamethrower": "Wrap", "RemoteBomb": "Bowl"}
 SKIN = {"color": [0.93, 0.73, 0.6, 1], "smoothness": 0.2}
 KIND = {"Darts": "Darts", "RemoteBomb": "Boomb", "Flamethrower": "Flamethrower", "Pistol": "Pistol",
         "Kunai": "Kunai", "Revolver": "PistolR9", "Crossbow": "Bolt", "RocketLauncher": "RocketLauncher"}
@@ -218,6 +218,12 @@ def projectile(name, senior):
     raise ValueError(name)
 
 # ---- the weapons in the hand ----
+# Where the hand holds a model, off the weapon's own point (the shots still leave from that point):
+# the pistols' grips stand on the palm, the fingers rising round their front; a dart or kunai lies
+# between the index and middle fingers.
+HELD = {"Pistol": (0, 0.028, 0), "Revolver": (0, 0.03, 0), "Darts": (-0.018, -0.008, 0.06),
+        "Kunai": (-0.018, -0.008, 0.06)}
+
 def weapon(name, senior):
     l = Look(senior)
     full = name + ("Epic" if senior else "")
@@ -241,7 +247,7 @@ def weapon(name, senior):
                      "boombButton": path + "/BoombButton", "animatorBoomb": path})
         extra_components.append({"type": "Animator", "controller": "Anim/Remote"})
     else:
-        children = [MODELS[name](l)]
+        children = [dict(MODELS[name](l), position=list(HELD.get(name, (0, 0, 0))))]
         comp["modle"] = path + "/Model"
         if name in ("Revolver", "RocketLauncher"):
             comp["skinnedMeshRenderers"] = [path + "/Model/" + child["name"] for child in children[0]["children"][:1]]
@@ -314,8 +320,9 @@ def finger_curves(weapons, times, motion, under=ARM[len(HAND) + 1:] + "/"):
                                    "keys": [[t, round(rest + d, 3)] for t, d in zip(times, offsets)]})
     return curves
 
-# The index finger pulls a trigger or presses the remote's button; a throw opens every finger.
-def pull(f, bend): return [0, 28, 0] if f == 0 else None
+# The index finger pulls a trigger or presses the remote's button (up, towards the weapon on the
+# hand); a throw opens every finger.
+def pull(f, bend): return [0, -25, 0] if f == 0 else None
 def release(f, bend): return [0, -0.7 * bend, 0]
 def regrip(f, bend): return [-0.7 * bend, 0]
 
