@@ -448,10 +448,15 @@ def main(argv):
         goes_on(browser, url, saved, "in a new browser on the same profile")
         browser.open(url)
         browser.wait(RUNNING, 120, "the page did not start")
-        time.sleep(3)
+        # The banner comes when its load is answered, in game time: a loaded machine draws few
+        # frames a second, so look again for a while before calling a picture wrong.
         shot = os.path.join(work, "shot.png")
-        browser.screenshot(shot)
-        problems = web_png.check_room_and_hud(shot)
+        for _ in range(10):
+            time.sleep(3)
+            browser.screenshot(shot)
+            problems = web_png.check_room_and_hud(shot)
+            if not problems:
+                break
         assert not problems, "the screenshot %s: %s" % (shot, "; ".join(problems))
         print("web_bot: the page at 405 x 720 shows the room and the HUD")
 
