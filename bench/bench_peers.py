@@ -23,8 +23,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PEERS = os.path.join(HERE, "peers")
 ROOT = os.path.dirname(HERE)
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24"]
-# Software WebGL in one headless Chromium for both pages, at 720 x 1280 and pixel ratio 1.
-CHROMIUM_GL = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"]
+# Software WebGL in one headless Chromium for both pages, at 720 x 1280 and pixel ratio 1. Frames
+# are not held to 60 a second: at that cap both pages draw the room without shadows at 16.7 ms.
+CHROMIUM_GL = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+               "--disable-frame-rate-limit"]
 WEB_WARM, WEB_FRAMES = 60, 300
 
 
