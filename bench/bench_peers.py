@@ -77,8 +77,10 @@ def web_rounds(web, rounds, home):
         # name -> (address, element with its JSON line, its mean in ms)
         pages["web render" + s] = ("http://127.0.0.1:%d/?scene=room&stats=1&%s%s" % (ours.server_address[1], query, s),
                                    "stats", "meanMs")
-        pages["three render" + s] = ("http://127.0.0.1:%d/index.html?%s%s" % (three.server_address[1], query, s),
-                                     "report", "mean_ms")
+        # Phong with our material's highlight (smoothness 0.2), and three.js's plain Lambert.
+        for mat in ("phong", "lambert"):
+            pages["three-%s render%s" % (mat, s)] = (
+                "http://127.0.0.1:%d/index.html?mat=%s&%s%s" % (three.server_address[1], mat, query, s), "report", "mean_ms")
     times, last = {k: [] for k in pages}, {}
     log = open(os.path.join(home, "chromium.log"), "wb")
     browser = web_bot.Browser(os.path.join(home, "chromium"), log, 720, 1280, CHROMIUM_GL)
@@ -186,12 +188,14 @@ def main():
         ("physics only", "ours physics", "raw-defaults physics", "raw Bullet, Bullet's defaults"),
         ("room drawn, shadows, 720x1280 window", "ours render1", "godot render1", "Godot 3.2 GLES3"),
         ("room drawn, no shadows", "ours render0", "godot render0", "Godot 3.2 GLES3"),
-        ("room in the page, shadows, 720x1280 SwiftShader", "web render1", "three render1", "three.js in the same Chromium"),
-        ("room in the page, no shadows", "web render0", "three render0", "three.js in the same Chromium"),
     ]
+    for s, shadows in (("1", "shadows, 720x1280 SwiftShader"), ("0", "no shadows")):
+        rows += [("room in the page, " + shadows, "web render" + s, "three-phong render" + s,
+                  "three.js Phong, our highlight"),
+                 ("room in the page, " + shadows, "web render" + s, "three-lambert render" + s, "three.js Lambert")]
     if a.web_only:
-        rows = rows[-2:]
-    print(f"\nmedians of {a.rounds} interleaved rounds, {a.frames} frames each (per frame)\n")
+        rows = rows[-4:]
+    print(f"\nmedians of {a.rounds} interleaved rounds, {a.frames} frames each, the page rows {WEB_FRAMES} (per frame)\n")
     print("| work | Skitter | peer | peer time | ratio | hits ours / peer | peak MB ours / peer |")
     print("|---|---|---|---|---|---|---|")
     for work, mine, theirs, label in rows:
