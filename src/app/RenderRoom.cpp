@@ -1,12 +1,14 @@
 #include "app/RenderRoom.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Text.h"
+#include "platform/io/JsonParse.h"
+#include "platform/io/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -81,13 +83,14 @@ bool RenderRoom::ParseRun(const std::map<std::string, std::string>& page, Run& o
 }
 
 bool RenderRoom::Build(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    Json room = Json::parse(in, nullptr, false);
-    std::string bad = room.is_discarded() ? "the document" : BadField(room);
+    std::string parseError;
+    std::optional<Json> parsed = ParseJson<Json>(Resources::ReadFile(path).value_or(""), parseError);
+    std::string bad = parsed ? BadField(*parsed) : "the document";
     if (!bad.empty()) {
         error = Concat(path, ": not a render room (", bad, ")");
         return false;
     }
+    const Json& room = *parsed;
     std::vector<std::shared_ptr<Material>> palette;
     for (const Json& c : room["palette"]) {
         auto m = std::make_shared<Material>();
