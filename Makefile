@@ -30,7 +30,7 @@ shots: build
 # .glb files are committed, so nothing else needs Blender.
 art:
 	@scripts/bootstrap art
-	@ls tools/art/*.py | grep -v /artlib.py | xargs -P 4 -I{} sh -c \
+	@ls tools/art/*.py | grep -v -e /artlib.py -e /grips.py | xargs -P 4 -I{} sh -c \
 		'blender -b --factory-startup --python-exit-code 1 -P {} >/tmp/skitter-art-$$(basename {} .py).log 2>&1 && echo "art: {}" || \
 		{ echo "art: {} failed:"; tail -5 /tmp/skitter-art-$$(basename {} .py).log; exit 255; }'
 

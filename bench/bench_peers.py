@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Skitter beside its peers (bench/peers): the micro-scene, its rays alone, its physics alone,
-the room drawn with and without shadows, the memory of a long offscreen run, and the crowds of
-bench/crowd.
+the room drawn with and without shadows (by our GL renderer beside Godot's, and in the browser
+page beside three.js), the memory of a long offscreen run, and the crowds of bench/crowd.
 
 Runs are interleaved (ours, peer, ours, peer, ...) over several rounds and medians compared:
 the machine's load moves absolute times, the ratios much less.
-Usage: bench_peers.py BUILD_DIR [--rounds N] [--frames N]
+Usage: bench_peers.py BUILD_DIR [--rounds N] [--frames N] [--web DIR] [--web-only]
 """
 import argparse
+import importlib.machinery
+import json
 import os
 import re
 import shutil
@@ -15,11 +17,17 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PEERS = os.path.join(HERE, "peers")
 ROOT = os.path.dirname(HERE)
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24"]
+# Software WebGL in one headless Chromium for both pages, at 720 x 1280 and pixel ratio 1. Frames
+# are not held to 60 a second: at that cap both pages draw the room without shadows at 16.7 ms.
+CHROMIUM_GL = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+               "--disable-frame-rate-limit"]
+WEB_WARM, WEB_FRAMES = 60, 300
 
 
 def run(cmd, env=None, cwd=None):
@@ -47,12 +55,63 @@ def build_raw(build):
     return exe
 
 
+def load_script(name, path):
+    loader = importlib.machinery.SourceFileLoader(name, path)
+    module = types.ModuleType(loader.name)
+    loader.exec_module(module)
+    return module
+
+
+def web_rounds(web, rounds, home):
+    """The render room in our page (?scene=room) and in three.js's, both served from 127.0.0.1
+    and opened in turn in one headless Chromium, with and without shadows: mean frame times in
+    microseconds by run name, and the last figures each page wrote."""
+    sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+    import web_bot  # the e2e tests' DevTools client
+    web_serve = load_script("web_serve", os.path.join(ROOT, "scripts", "web-serve"))
+    ours = web_serve.serve(web)
+    three = web_serve.serve(os.path.join(PEERS, "web-three"))
+    query = "frames=%d&warm=%d&shadows=" % (WEB_FRAMES, WEB_WARM)
+    pages = {}
+    for s in ("1", "0"):
+        # name -> (address, element with its JSON line, its mean in ms)
+        pages["web render" + s] = ("http://127.0.0.1:%d/?scene=room&stats=1&%s%s" % (ours.server_address[1], query, s),
+                                   "stats", "meanMs")
+        # Phong with our material's highlight (smoothness 0.2), and three.js's plain Lambert.
+        for mat in ("phong", "lambert"):
+            pages["three-%s render%s" % (mat, s)] = (
+                "http://127.0.0.1:%d/index.html?mat=%s&%s%s" % (three.server_address[1], mat, query, s), "report", "mean_ms")
+    times, last = {k: [] for k in pages}, {}
+    log = open(os.path.join(home, "chromium.log"), "wb")
+    browser = web_bot.Browser(os.path.join(home, "chromium"), log, 720, 1280, CHROMIUM_GL)
+    try:
+        for r in range(rounds):
+            print(f"web round {r + 1}/{rounds}", file=sys.stderr, flush=True)
+            for name, (url, element, mean) in pages.items():
+                browser.open(url)
+                try:
+                    browser.wait(web_bot.FINISHED, 300, name)
+                    line = json.loads(browser.text(element))
+                except (AssertionError, ValueError) as e:
+                    print(f"  {name}: failed: {e}", file=sys.stderr)
+                    continue
+                times[name].append(line[mean] * 1000)
+                last[name] = line
+    finally:
+        browser.close()
+        ours.shutdown()
+        three.shutdown()
+    return times, last
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
     ap.add_argument("--rounds", type=int, default=5)
     ap.add_argument("--frames", type=int, default=600)
     ap.add_argument("--memory-frames", type=int, default=3000)
+    ap.add_argument("--web", default=os.path.join(ROOT, "build", "web"), help="the browser build (make web)")
+    ap.add_argument("--web-only", action="store_true", help="only the rows drawn in the browser")
     a = ap.parse_args()
     build = os.path.abspath(a.build)
     ours = os.path.join(build, "microscene")
@@ -78,6 +137,7 @@ def main():
         "raw-walk rays": ([raw, *rays], {"WALK": "1"}, None),
         "ours physics": ([ours, *physics], {}, None),
         "raw physics": ([raw, *physics], {}, None),
+        "raw-defaults physics": ([raw, *physics], {"BULLET_DEFAULTS": "1"}, None),
     }
     if godot:
         runs["godot full"] = ([godot, "--path", os.path.join(projects, "godot-microscene"), "--fixed-fps", "60", "--", *full],
@@ -89,9 +149,17 @@ def main():
                 runs["godot render" + s] = (XVFB + [godot_gl, "--audio-driver", "Dummy", "--path",
                                                     os.path.join(projects, "godot-render"), "--", room, "300", s, "60"],
                                             {"HOME": home}, None)
+    if a.web_only:
+        runs = {}
     times = {k: [] for k in runs}
     hits, peak = {}, {}
-    for r in range(a.rounds):
+    web_last = {}
+    if os.path.isfile(os.path.join(a.web, "skitter.wasm")) and shutil.which("chromium"):
+        web_times, web_last = web_rounds(os.path.abspath(a.web), a.rounds, home)
+        times.update(web_times)
+    else:
+        print(f"no browser rows: no page in {a.web} (make web) or no chromium", file=sys.stderr)
+    for r in range(a.rounds if runs else 0):
         print(f"round {r + 1}/{a.rounds}", file=sys.stderr, flush=True)
         for name, (cmd, env, cwd) in runs.items():
             out, mb, code = run(cmd, env, cwd)
@@ -116,11 +184,18 @@ def main():
         ("micro-scene", "ours full", "raw full", "raw Bullet, its rayTest"),
         ("micro-scene", "ours full", "raw-walk full", "raw Bullet, nearest-first walk"),
         ("rays only", "ours rays", "raw-walk rays", "raw Bullet, nearest-first walk"),
-        ("physics only", "ours physics", "raw physics", "raw Bullet"),
+        ("physics only", "ours physics", "raw physics", "raw Bullet, the engine's body settings"),
+        ("physics only", "ours physics", "raw-defaults physics", "raw Bullet, Bullet's defaults"),
         ("room drawn, shadows, 720x1280 window", "ours render1", "godot render1", "Godot 3.2 GLES3"),
         ("room drawn, no shadows", "ours render0", "godot render0", "Godot 3.2 GLES3"),
     ]
-    print(f"\nmedians of {a.rounds} interleaved rounds, {a.frames} frames each (per frame)\n")
+    for s, shadows in (("1", "shadows, 720x1280 SwiftShader"), ("0", "no shadows")):
+        rows += [("room in the page, " + shadows, "web render" + s, "three-phong render" + s,
+                  "three.js Phong, our highlight"),
+                 ("room in the page, " + shadows, "web render" + s, "three-lambert render" + s, "three.js Lambert")]
+    if a.web_only:
+        rows = rows[-4:]
+    print(f"\nmedians of {a.rounds} interleaved rounds, {a.frames} frames each, the page rows {WEB_FRAMES} (per frame)\n")
     print("| work | Skitter | peer | peer time | ratio | hits ours / peer | peak MB ours / peer |")
     print("|---|---|---|---|---|---|---|")
     for work, mine, theirs, label in rows:
@@ -129,6 +204,11 @@ def main():
         h = f"{hits[mine]} / {hits[theirs]}" if mine in hits and theirs in hits else ""
         mem = f"{peak.get(mine, 0):.0f} / {peak.get(theirs, 0):.0f}" if mine in peak and theirs in peak else ""
         print(f"| {work} | {cell(m)} | {label} | {cell(t)} | {ratio} | {h} | {mem} |")
+    for name, line in web_last.items():
+        print(f"{name}: {json.dumps(line)}")
+    if a.web_only:
+        shutil.rmtree(home, ignore_errors=True)
+        return
 
     # A long offscreen run of the game: memory must stay flat.
     stats = os.path.join(home, "stats.json")

@@ -34,6 +34,9 @@ foreach(font ${web_fonts})
   get_filename_component(name "${font}" NAME)
   list(APPEND web_pack "SHELL:--preload-file ${web_font_dir}/${name}@${font}")
 endforeach()
+# The benchmarks' render room, for ?scene=room (25 KB).
+set(web_room "${CMAKE_CURRENT_SOURCE_DIR}/bench/peers/godot-render/room.json")
+list(APPEND web_pack "SHELL:--preload-file ${web_room}@/bench/room.json")
 # The packer leaves links out: the page makes them again over the packed folders (no bytes twice).
 file(GLOB_RECURSE web_entries LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/assets" assets/*)
 set(web_links "")
@@ -47,6 +50,6 @@ set_source_files_properties(src/app/web/AssetLinks.cpp PROPERTIES COMPILE_DEFINI
 target_link_options(skitter PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js -lopenal ${web_pack})
-set_property(TARGET skitter APPEND PROPERTY LINK_DEPENDS ${web_assets} ${web_subsets} "${web_asset_dir}/stamp")
+set_property(TARGET skitter APPEND PROPERTY LINK_DEPENDS ${web_assets} ${web_subsets} "${web_room}" "${web_asset_dir}/stamp")
 set(SKITTER_WEB_OUT "${CMAKE_CURRENT_BINARY_DIR}/page" CACHE PATH "where the page and its module go")
 set_target_properties(skitter PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SKITTER_WEB_OUT}")

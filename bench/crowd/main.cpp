@@ -1,5 +1,5 @@
 // A crowd in a shipped room: the first level's play scene searching, with N creatures of every
-// shipped kind walking small square paths on the floor in view. One JSON line per run:
+// shipped kind walking small square paths on the open floor in view. One JSON line per run:
 // {"n", "mode", "mean_ms", "p99_ms", "draws", "triangles", "peak_mb", "allocs"}; allocs counts the
 // operator new calls of one measured frame (mean), through the replacement below.
 // Usage: crowd [--n N] [--mode headless|offscreen] [--frames F] [--warm W] [--shot FILE.png]
@@ -27,6 +27,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ProcessMemory.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -76,16 +77,41 @@ Vector3 FloorInView() {
     return Vector3::zero;
 }
 
-// Nodes of up to kPerNode creatures on a grid around `centre`, the kinds taken in turn.
-void PlaceCrowd(int n, Vector3 centre, std::vector<PathNode*>& nodes) {
+// Whether a node's square at `at` is open floor: the floor right below, no solid within reach of
+// its creatures. A path into a wall or a piece of furniture would have its creatures push against
+// it for good, which measures that push rather than the crowd.
+bool OpenFloor(Vector3 at) {
+    constexpr float kReach = 0.25f, kClearance = 0.05f;
+    RaycastHit below;
+    if (!Physics::Raycast(at + Vector3(0, kClearance, 0), Vector3::down, below, 2 * kClearance) ||
+        std::fabs(below.point.y - at.y) > 0.01f)
+        return false;
+    for (Collider* c : Physics::OverlapSphere(at + Vector3(0, kReach + kClearance, 0), kReach))
+        if (!c->isTrigger()) return false;
+    return true;
+}
+
+// Nodes of up to kPerNode creatures on the open cells of a grid nearest `centre`, the kinds taken
+// in turn. False when the floor has too few open cells for the crowd.
+bool PlaceCrowd(int n, Vector3 centre, std::vector<PathNode*>& nodes) {
+    constexpr int kReachCells = 12;  // the grid's half side, in cells
+    std::vector<Vector3> cells;
+    for (int gz = -kReachCells; gz <= kReachCells; ++gz)
+        for (int gx = -kReachCells; gx <= kReachCells; ++gx) {
+            Vector3 at = centre + Vector3(static_cast<float>(gx), 0, static_cast<float>(gz)) * kStep;
+            if (OpenFloor(at)) cells.push_back(at);
+        }
+    // Nearest first; the sort is stable, so ties keep the grid's order and every run is the same.
+    std::stable_sort(cells.begin(), cells.end(),
+                     [&](Vector3 a, Vector3 b) { return (a - centre).sqrMagnitude() < (b - centre).sqrMagnitude(); });
     const int count = (n + kPerNode - 1) / kPerNode;
-    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-    const float step = kStep;
+    if (static_cast<int>(cells.size()) < count) {
+        fprintf(stderr, "crowd: only %zu open cells of floor for %d nodes\n", cells.size(), count);
+        return false;
+    }
     for (int k = 0; k < count; ++k) {
         GameObject* root = GameObject::Create("Crowd" + std::to_string(k));
-        float x = (static_cast<float>(k % side) - 0.5f * static_cast<float>(side - 1)) * step;
-        float z = (static_cast<float>(k / side) - 0.5f * static_cast<float>(side - 1)) * step;
-        root->transform()->SetPosition(centre + Vector3(x, 0, z));
+        root->transform()->SetPosition(cells[static_cast<size_t>(k)]);
         for (int i = 0; i < 4; ++i) {
             GameObject* p = GameObject::Create("P" + std::to_string(i), root->transform());
             float h = 0.5f * kSquare;
@@ -104,6 +130,7 @@ void PlaceCrowd(int n, Vector3 centre, std::vector<PathNode*>& nodes) {
         node->scorpionBigPerfab = kinds[5];
         nodes.push_back(node);
     }
+    return true;
 }
 
 int RunOne(int n, bool offscreen, int frames, int warm, const std::string& shot) {
@@ -137,7 +164,7 @@ int RunOne(int n, bool offscreen, int frames, int warm, const std::string& shot)
         gm->isFound = true;
 
         std::vector<PathNode*> nodes;
-        PlaceCrowd(n, FloorInView(), nodes);
+        if (!PlaceCrowd(n, FloorInView(), nodes)) return 1;
         runtime.Frame();  // the nodes' Start counts their creatures
         for (PathNode* node : nodes)
             for (Ref<GameObject>& creature : node->GetWormTransform())

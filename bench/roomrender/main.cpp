@@ -6,32 +6,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
+#include "app/RenderRoom.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/ProcessMemory.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 
-namespace {
-
 using namespace sk;
-
-Color ColorOf(const nlohmann::json& c) { return Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()); }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -41,13 +26,6 @@ int main(int argc, char** argv) {
     int frames = argc > 2 ? atoi(argv[2]) : 300;
     bool shadows = argc > 3 ? atoi(argv[3]) != 0 : true;
     int warm = argc > 4 ? atoi(argv[4]) : 60;
-    std::ifstream in(argv[1]);
-    nlohmann::json room = nlohmann::json::parse(in, nullptr, false);
-    if (room.is_discarded() || !room.contains("boxes")) {
-        fprintf(stderr, "roomrender: %s is not a room\n", argv[1]);
-        return 2;
-    }
-
     Debug::SetEcho(false);
     RenderSettings::shadows = shadows;
     WindowOptions o;
@@ -62,35 +40,11 @@ int main(int argc, char** argv) {
     Engine::Init();
     Engine::AddSystem(renderer.get());
 
-    std::vector<std::shared_ptr<Material>> palette;
-    for (const auto& c : room["palette"]) {
-        auto m = std::make_shared<Material>();
-        m->color = ColorOf(c);
-        palette.push_back(m);
+    std::string error;
+    if (!RenderRoom::Build(argv[1], error)) {
+        fprintf(stderr, "roomrender: %s\n", error.c_str());
+        return 2;
     }
-    for (const auto& b : room["boxes"]) {
-        GameObject* g = GameObject::Create("Box");
-        g->transform()->SetPosition({b[3].get<float>(), b[4].get<float>(), b[5].get<float>()});
-        g->transform()->SetLocalScale({2 * b[0].get<float>(), 2 * b[1].get<float>(), 2 * b[2].get<float>()});
-        auto* r = g->AddComponent<MeshRenderer>();
-        r->mesh = Mesh::Primitive(PrimitiveType::Cube);
-        r->materials = {palette[b[6].get<size_t>()]};
-    }
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->SetTag("MainCamera");
-    camObj->transform()->SetPosition({0, 2.87f, -9});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->fieldOfView = 60;
-    GameObject* sun = GameObject::Create("Sun");
-    const auto& d = room["sun_dir"];
-    sun->transform()->SetRotation(Quaternion::LookRotation({d[0].get<float>(), d[1].get<float>(), d[2].get<float>()}));
-    auto* sunLight = sun->AddComponent<Light>();
-    sunLight->shadows = LightShadows::Soft;
-    sunLight->intensity = room["sun_energy"].get<float>();
-    auto* ambient = GameObject::Create("Ambient")->AddComponent<Light>();
-    ambient->type = LightType::Ambient;
-    ambient->color = ColorOf(room["ambient"]);
-    ambient->groundColor = ambient->color;
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point start, last = Clock::now();

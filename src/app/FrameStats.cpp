@@ -20,7 +20,13 @@ void FrameStats::EndFrame() {
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started_).count());
 }
 
-bool FrameStats::Write(const std::string& path) const {
+void FrameStats::Lap() {
+    if (lapped_) EndFrame();
+    lapped_ = true;
+    BeginFrame();
+}
+
+std::string FrameStats::Json(const std::string& lead) const {
     std::vector<float> sorted = milliseconds_;
     std::sort(sorted.begin(), sorted.end());
     size_t n = sorted.size();
@@ -28,14 +34,19 @@ bool FrameStats::Write(const std::string& path) const {
     // The nearest-rank percentile: the frame that 99 in 100 frames are no slower than.
     double p99 = n ? sorted[std::min(n - 1, (n * 99 + 99) / 100 - 1)] : 0;
     double worst = n ? sorted.back() : 0;
-    double peakMb = PeakResidentMegabytes();
+    char line[256];
+    std::snprintf(line, sizeof line, "\"frames\":%zu,\"meanMs\":%.3f,\"p99Ms\":%.3f,\"worstMs\":%.3f,\"peakMemoryMb\":%.1f}", n,
+                  mean, p99, worst, PeakResidentMegabytes());
+    return Concat("{", lead, line);
+}
+
+bool FrameStats::Write(const std::string& path) const {
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
         Debug::LogError(Concat("--stats: cannot write ", path));
         return false;
     }
-    std::fprintf(f, "{\"frames\":%zu,\"meanMs\":%.3f,\"p99Ms\":%.3f,\"worstMs\":%.3f,\"peakMemoryMb\":%.1f}\n", n, mean,
-                 p99, worst, peakMb);
+    std::fprintf(f, "%s\n", Json().c_str());
     bool ok = std::fclose(f) == 0;
     if (!ok) Debug::LogError(Concat("--stats: cannot write ", path));
     return ok;

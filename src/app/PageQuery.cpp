@@ -11,7 +11,8 @@ namespace {
 constexpr std::array<std::string_view, 8> kAllowed{"autoplay", "levels", "count",  "seed",
                                                    "weapon",   "player", "scene", "fixed-dt"};
 constexpr std::string_view kFlag = "autoplay";
-constexpr std::string_view kPageOwn = "log";  // how much the page writes to the console: not an option
+// How much the page writes to the console, and how it runs the render room: not options.
+constexpr std::array<std::string_view, 5> kPageOwn{"log", "stats", "shadows", "frames", "warm"};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -63,8 +64,9 @@ bool PageQuery::Parse(std::string_view search, PageQuery& out, std::string& erro
                            "\" holds a control character (such as %00 or %0A); refused");
             return false;
         }
-        if (name == kPageOwn) continue;
-        if (std::find(kAllowed.begin(), kAllowed.end(), name) == kAllowed.end()) {
+        if (std::find(kPageOwn.begin(), kPageOwn.end(), name) != kPageOwn.end()) {
+            out.page[name] = value;
+        } else if (std::find(kAllowed.begin(), kAllowed.end(), name) == kAllowed.end()) {
             out.ignored.push_back(name);
         } else if (name == kFlag) {
             if (value != "0" && value != "false") out.words.push_back("--" + name);

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@ namespace sk {
 struct PageQuery {
     std::vector<std::string> words;    // "--autoplay" for a true flag, else "--name", "value"
     std::vector<std::string> ignored;  // parameters that are not ours to set
+    std::map<std::string, std::string> page;  // the page's own (log, stats, shadows, frames, warm)
 
     // `search` is location.search ("?a=1&b=2", the '?' optional). False, with a message naming
     // the parameter, when a name or value holds a control character (%00, %0A, ...).

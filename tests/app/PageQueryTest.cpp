@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,17 @@ TEST(PageQuery, OptionsNotOursAreIgnored) {
     ASSERT_TRUE(PageQuery::Parse("?data-dir=/tmp&assets=x&report=r&seed=3", q, error));
     EXPECT_EQ(q.words, (Words{"--seed", "3"}));
     EXPECT_EQ(q.ignored, (Words{"data-dir", "assets", "report"}));
+}
+
+// The page's own parameters never become options: a value there cannot reach the command line.
+TEST(PageQuery, ThePagesOwnParametersAreKeptApart) {
+    PageQuery q;
+    std::string error;
+    ASSERT_TRUE(PageQuery::Parse("?log=info&scene=room&stats=1&shadows=0&frames=--data-dir&warm=5", q, error));
+    EXPECT_EQ(q.words, (Words{"--scene", "room"}));
+    EXPECT_TRUE(q.ignored.empty());
+    EXPECT_EQ(q.page, (std::map<std::string, std::string>{
+                          {"log", "info"}, {"stats", "1"}, {"shadows", "0"}, {"frames", "--data-dir"}, {"warm", "5"}}));
 }
 
 // A newline or NUL inside a value must neither inject an option nor cut the query short.

@@ -4,9 +4,10 @@
 A new visitor on a 9 Mbit/s, 60 ms link sees the loading bar before the module runs, and the
 first visit stays within its byte budget; offline, the service worker's copy plays level 1. The
 bot wins levels 1-7 with no console error; no WebGL 2 and a bad URL parameter are sentences in
-the page. After a reload, and again in a new browser on the same profile, the saved level is
-still there; a 405 x 720 screenshot shows the room and the HUD; a second finger does not press
-a button; a frozen page comes back paused; a second tab does not write; a 3x phone has its
+the page; the benchmarks' render room writes its frame times and ends. After a reload, and
+again in a new browser on the same profile, the saved level is still there; a 405 x 720
+screenshot shows the room and the HUD; a second finger does not press a button; a frozen page
+comes back paused; a second tab does not write; a 3x phone has its
 interface at 3x (2x at the least) and its 3D view at most at 2x.
 Chromium is driven through its DevTools pipe, so each step ends as soon as the page says so.
 
@@ -36,7 +37,7 @@ CONFIG_ERROR = "levelProcesseDatas"  # the progress bar's configuration error
 class Browser:
     """One headless Chromium with one page, commanded over --remote-debugging-pipe."""
 
-    def __init__(self, profile, log):
+    def __init__(self, profile, log, width=405, height=720, flags=()):
         cmd_r, self._cmd_w = os.pipe()
         self._res_r, res_w = os.pipe()
 
@@ -47,8 +48,9 @@ class Browser:
         self._log = log
         self._proc = subprocess.Popen(
             ["chromium", "--headless", "--no-sandbox", "--remote-debugging-pipe",
-             "--user-data-dir=" + profile, "--window-size=405,720", "--hide-scrollbars", "--mute-audio",
-             "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required", "about:blank"],
+             "--user-data-dir=" + profile, "--window-size=%d,%d" % (width, height), "--hide-scrollbars",
+             "--mute-audio", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required", *flags,
+             "about:blank"],
             preexec_fn=pipes, close_fds=False, stdout=log, stderr=log)
         os.close(cmd_r)
         os.close(res_w)
@@ -56,7 +58,7 @@ class Browser:
         self._next = 0
         self.console = []  # (kind, text): "log", "info", "warning", "error"...
         target = next(t for t in self.call("Target.getTargets")["targetInfos"] if t["type"] == "page")
-        self._session = self.attach(target["targetId"])
+        self._session = self.attach(target["targetId"], width, height)
 
     def attach(self, target_id, width=405, height=720, ratio=1, mobile=False):
         """A session on a page target, set up as a phone's page: its console kept, touch on."""
@@ -283,12 +285,27 @@ def failures(browser, url):
     finally:
         browser.call("Network.setBlockedURLs", session=True, urls=[])
         browser.call("Network.setBypassServiceWorker", session=True, bypass=False)
-    browser.open(url + "?levels=abc")
-    browser.wait("document.getElementById('status').textContent.indexOf('bad URL')===0", 60,
-                 "a bad URL parameter went unsaid")
-    said, status = panel(browser), browser.text("status")
-    assert said and status.endswith(said) and "levels" in said, "the panel says %r (status %r)" % (said, status)
-    print("web_bot: no WebGL 2, a file that did not load and ?levels=abc each show their sentence (%r)" % said)
+    for query, name in (("?levels=abc", "levels"), ("?scene=room&stats=1&shadows=2", "shadows")):
+        browser.open(url + query)
+        browser.wait("document.getElementById('status').textContent.indexOf('bad URL')===0", 60,
+                     "a bad URL parameter went unsaid (%s)" % query)
+        said, status = panel(browser), browser.text("status")
+        assert said and status.endswith(said) and name in said, "the panel says %r (status %r)" % (said, status)
+    print("web_bot: no WebGL 2, a file that did not load, ?levels=abc and ?shadows=2 each show their sentence")
+
+
+def render_room(browser, url):
+    """The benchmarks' render room, with and without shadows: its frame times as one JSON line."""
+    for shadows in (1, 0):
+        browser.open(url + "?scene=room&stats=1&frames=20&warm=5&shadows=%d" % shadows)
+        browser.wait(FINISHED, 120, "the render room did not finish")
+        status, stats = browser.text("status"), browser.text("stats")
+        assert status == "exit 0", "the render room ended with %r" % status
+        line = json.loads(stats)
+        assert line["scene"] == "room" and line["shadows"] == shadows and line["frames"] == 20, line
+        assert 0 < line["meanMs"] <= line["p99Ms"] and line["draws"] > 0, line
+        assert panel(browser) is None, "the render room showed the failure panel"
+    print("web_bot: ?scene=room&stats=1 wrote its frame times and ended with exit 0 (%s)" % stats)
 
 
 BLOCKED = """(function () {
@@ -440,8 +457,9 @@ def main(argv):
         print("web_bot: levels 1-7 won in the page with no console error (%s)" % stats)
         saved = max(won) + 1
 
-        # 3. What the page says when it cannot go on.
+        # 3. What the page says when it cannot go on; the benchmarks' room, which ends on its own.
         failures(browser, url)
+        render_room(browser, url)
 
         # 4. A reload: the next game is the saved level, not level 1.
         goes_on(browser, url, saved, "after a reload")
@@ -455,10 +473,15 @@ def main(argv):
         goes_on(browser, url, saved, "in a new browser on the same profile")
         browser.open(url)
         browser.wait(RUNNING, 120, "the page did not start")
-        time.sleep(3)
+        # The banner comes when its load is answered, in game time: a loaded machine draws few
+        # frames a second, so look again for a while before calling a picture wrong.
         shot = os.path.join(work, "shot.png")
-        browser.screenshot(shot)
-        problems = web_png.check_room_and_hud(shot)
+        for _ in range(10):
+            time.sleep(3)
+            browser.screenshot(shot)
+            problems = web_png.check_room_and_hud(shot)
+            if not problems:
+                break
         assert not problems, "the screenshot %s: %s" % (shot, "; ".join(problems))
         print("web_bot: the page at 405 x 720 shows the room and the HUD")
 

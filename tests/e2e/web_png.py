@@ -60,7 +60,7 @@ KNOWN_PIXELS = [
     ("HUD: the START button, green", 140, 508, lambda r, g, b: g > r + 60 and g > b + 40),
     ("HUD: the banner, pale", 200, 700, lambda r, g, b: min(r, g, b) > 150),
     ("room: the floor, brown", 200, 410, lambda r, g, b: r > g > b and 120 < r < 230),
-    ("room: the carpet, red", 150, 470, lambda r, g, b: r > 130 and g < 90 and b < 90),
+    ("room: the rug, light blue", 150, 470, lambda r, g, b: b > r + 30 and b > 180),
     ("room: the window, pale blue", 130, 250, lambda r, g, b: b > r and b > 170),
 ]
 

@@ -5,17 +5,19 @@
 # except the plain darts of displays.py), the weapon records of assets/game_data.json ("armsDatas")
 # and the player's weapon array in assets/Scenes/PlayScene.json.
 # Run: python3 tools/modelgen/arsenal.py
-import json, os, re
+import json, math, os, re, sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+from grips import FINGER_NAMES, FINGERS, GRIPS, RISE, knuckle  # noqa: E402
 MODEL_LAYER = 14
 HAND = "CameraRig/CameraYaw/Main Camera/Hand"
 ARM = HAND + "/Arm/Arsenal"
 
 # id order: ArmsArray element i holds weapon id i + 1
 WEAPONS = ["Darts", "RemoteBomb", "Flamethrower", "Pistol", "Kunai", "Revolver", "Crossbow", "RocketLauncher"]
-# How the hand's fingers hold each weapon: a part of assets/Models/Hand.glb (tools/art/hand.py).
-GRIP = {"Darts": "Pinch", "Kunai": "Pinch", "Pistol": "Trigger", "Revolver": "Trigger", "Crossbow": "Fist",
-        "RocketLauncher": "Fist", "Flamethrower": "Fist", "RemoteBomb": "Cupped"}
+# How the hand's fingers hold each weapon: a grip of tools/art/grips.py.
+GRIP = {"Darts": "Pinch", "Kunai": "Pinch", "Pistol": "Trigger", "Revolver": "Trigger", "Crossbow": "Wrap",
+        "RocketLauncher": "Wrap", "Flamethrower": "Wrap", "RemoteBomb": "Bowl"}
 SKIN = {"color": [0.93, 0.73, 0.6, 1], "smoothness": 0.2}
 KIND = {"Darts": "Darts", "RemoteBomb": "Boomb", "Flamethrower": "Flamethrower", "Pistol": "Pistol",
         "Kunai": "Kunai", "Revolver": "PistolR9", "Crossbow": "Bolt", "RocketLauncher": "RocketLauncher"}
@@ -52,86 +54,75 @@ def particles(name, pos=(0, 0, 0), rot=(0, 0, 0), color=(1, 0.6, 0.2), **ps):
     return {"name": name, "position": list(pos), "rotation": list(rot),
             "components": [system, {"type": "ParticleSystemRenderer", "material": glow_mat(color)}]}
 
-# ---- materials: the plain weapons in steel, wood and paint; the senior ones in gold ----
+# ---- materials: the plain weapons in steel, wood and paint; the epic ones darker, with gold trim ----
 class Look:
     def __init__(self, senior):
         gold = (1.0, 0.78, 0.25)
-        self.steel = mat(gold, 0.9, 0.25) if senior else mat((0.72, 0.74, 0.78), 0.85)
-        self.dark = mat((0.55, 0.4, 0.12), 0.8, 0.15) if senior else mat((0.18, 0.19, 0.22), 0.6)
+        self.senior = senior
+        self.gold = mat(gold, 0.9, 0.25)
+        self.steel = mat((0.3, 0.31, 0.36), 0.9) if senior else mat((0.72, 0.74, 0.78), 0.85)
+        self.dark = mat((0.1, 0.09, 0.11), 0.7) if senior else mat((0.18, 0.19, 0.22), 0.6)
         self.wood = mat((0.35, 0.12, 0.45), 0.5, 0.1) if senior else mat((0.45, 0.27, 0.13), 0.3)
-        self.paint = mat(gold, 0.8, 0.3) if senior else mat((0.85, 0.15, 0.12), 0.4)
-        self.accent = mat((0.6, 0.2, 0.8), 0.5, 0.4) if senior else mat((0.95, 0.85, 0.2), 0.4)
-        self.olive = mat(gold, 0.85, 0.25) if senior else mat((0.33, 0.42, 0.18), 0.3)
+        self.paint = mat((0.45, 0.1, 0.5), 0.6, 0.15) if senior else mat((0.85, 0.15, 0.12), 0.4)
+        self.accent = mat(gold, 0.8, 0.3) if senior else mat((0.95, 0.85, 0.2), 0.4)
+        self.olive = mat((0.16, 0.17, 0.2), 0.7) if senior else mat((0.33, 0.42, 0.18), 0.3)
 
-# ---- models, pointing along +z, about the size a hand holds ----
+# ---- models: parts of assets/Models/Weapons.glb (tools/art/weapons.py), pointing along +z, each
+# node's material slots in the order that script gives them ----
+def model(name, node, materials, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):
+    return {"name": name, "position": list(pos), "rotation": list(rot), "scale": list(scale),
+            "components": [{"type": "MeshRenderer", "mesh": "Models/Weapons.glb#" + node, "materials": materials,
+                            "castShadows": False}]}
+
+def trimmed(l, node, parts):
+    # the epic weapons wear their gold trim over the same model
+    return parts + ([model("Trim", node + "Trim", [l.gold])] if l.senior else [])
+
 def dart_parts(l):
-    return [part("Shaft", "cylinder", (0, 0, 0), (0.012, 0.06, 0.012), l.steel),
-            part("Tip", "capsule", (0, 0.075, 0), (0.008, 0.03, 0.008), l.steel),
-            part("FlightA", "cube", (0, -0.06, 0), (0.05, 0.04, 0.002), l.paint),
-            part("FlightB", "cube", (0, -0.06, 0), (0.002, 0.04, 0.05), l.accent)]
+    return trimmed(l, "Dart", [model("Dart", "Dart", [l.steel, l.paint, l.accent])])
 
 def dart(l):
     return group("Model", [group("Body", dart_parts(l), rot=(90, 0, 0))])
 
 def kunai(l):
-    return group("Model", [
-        part("Blade", "cube", (0, 0, 0.06), (0.03, 0.004, 0.09), l.steel, (0, 45, 0)),
-        part("BladeTip", "cube", (0, 0, 0.1), (0.02, 0.004, 0.02), l.steel, (0, 45, 0)),
-        part("Grip", "cylinder", (0, 0, -0.02), (0.014, 0.04, 0.014), l.wood, (90, 0, 0)),
-        part("Ring", "cylinder", (0, 0, -0.07), (0.03, 0.003, 0.03), l.dark, (0, 0, 90))])
+    return group("Model", trimmed(l, "Kunai", [model("Kunai", "Kunai", [l.steel, l.wood, l.dark])]))
 
 def pistol(l):
-    return group("Model", [
-        part("Slide", "cube", (0, 0.03, 0.04), (0.028, 0.032, 0.16), l.dark),
-        part("Barrel", "cylinder", (0, 0.03, 0.125), (0.012, 0.008, 0.012), l.steel, (90, 0, 0)),
-        part("Grip", "cube", (0, -0.025, -0.015), (0.026, 0.08, 0.04), l.wood, (-15, 0, 0)),
-        part("Guard", "cube", (0, -0.005, 0.025), (0.006, 0.02, 0.04), l.dark)])
+    return group("Model", trimmed(l, "Pistol", [model("Body", "Pistol", [l.dark, l.steel, l.wood])]))
 
 def revolver(l):
-    return group("Model", [
-        part("Barrel", "cylinder", (0, 0.035, 0.1), (0.016, 0.06, 0.016), l.steel, (90, 0, 0)),
-        part("Drum", "cylinder", (0, 0.03, 0.02), (0.04, 0.022, 0.04), l.dark, (90, 0, 0)),
-        part("Frame", "cube", (0, 0.03, -0.01), (0.02, 0.04, 0.05), l.steel),
-        part("Hammer", "cube", (0, 0.055, -0.035), (0.008, 0.02, 0.012), l.dark, (-30, 0, 0)),
-        part("Grip", "cube", (0, -0.025, -0.03), (0.024, 0.08, 0.035), l.wood, (-25, 0, 0))])
+    return group("Model", trimmed(l, "Revolver", [model("Frame", "Revolver", [l.steel, l.dark, l.wood])]))
+
+def bolt(l, pos=(0, 0, 0)):
+    return model("Bolt", "Bolt", [l.wood, l.steel, l.paint], pos)
 
 def crossbow(l):
-    return group("Model", [
-        part("Stock", "cube", (0, 0, 0.02), (0.03, 0.03, 0.24), l.wood),
-        part("LimbL", "cube", (-0.07, 0, 0.12), (0.14, 0.012, 0.016), l.dark, (0, -20, 0)),
-        part("LimbR", "cube", (0.07, 0, 0.12), (0.14, 0.012, 0.016), l.dark, (0, 20, 0)),
-        part("String", "cube", (0, 0.005, 0.08), (0.26, 0.003, 0.003), l.accent),
-        part("Bolt", "cylinder", (0, 0.02, 0.1), (0.006, 0.06, 0.006), l.steel, (90, 0, 0)),
-        part("Grip", "cube", (0, -0.04, -0.04), (0.024, 0.07, 0.03), l.wood, (-20, 0, 0))])
+    return group("Model", trimmed(l, "Crossbow", [model("Stock", "Crossbow", [l.wood, l.dark, l.accent, l.steel]),
+                                                  bolt(l, (0, 0.02, 0.1))]))
+
+def rocket(l, pos=(0, 0, 0)):
+    return model("Rocket", "Rocket", [l.paint, l.olive, l.dark], pos)
 
 def rocket_launcher(l):
-    return group("Model", [
-        part("Tube", "cylinder", (0, 0.03, 0.05), (0.06, 0.17, 0.06), l.olive, (90, 0, 0)),
-        part("Warhead", "sphere", (0, 0.03, 0.24), (0.07, 0.07, 0.11), l.paint),
-        part("Rear", "cylinder", (0, 0.03, -0.13), (0.07, 0.02, 0.07), l.dark, (90, 0, 0)),
-        part("Grip", "cube", (0, -0.03, 0.0), (0.024, 0.07, 0.03), l.dark, (-15, 0, 0)),
-        part("Sight", "cube", (-0.04, 0.07, 0.04), (0.012, 0.03, 0.03), l.dark)])
+    return group("Model", trimmed(l, "Launcher", [model("Tube", "Launcher", [l.olive, l.dark]),
+                                                  rocket(l, (0, 0.03, 0.2))]))
 
 def bomb(l):
-    return group("Bomb", [
-        part("Shell", "sphere", (0, 0, 0), (0.07, 0.07, 0.07), l.dark),
-        part("Band", "cylinder", (0, 0, 0), (0.072, 0.01, 0.072), l.paint),
-        part("Light", "sphere", (0, 0.036, 0.0), (0.016, 0.016, 0.016), mat((1, 0.2, 0.1), 0.2, 1.5))])
+    return group("Bomb", trimmed(l, "Bomb", [
+        model("Shell", "Bomb", [l.dark, l.paint, l.steel]),
+        part("Light", "sphere", (0, 0.043, 0.0), (0.014, 0.014, 0.014), mat((1, 0.2, 0.1), 0.2, 1.5))]))
+
+RED_BUTTON = mat((0.9, 0.1, 0.08), 0.3, 0.6)
 
 def remote(l):
     return group("RemoteControl", [
-        part("Case", "cube", (0, 0, 0), (0.04, 0.018, 0.08), l.dark),
-        part("Aerial", "cylinder", (0.012, 0.0, 0.06), (0.004, 0.03, 0.004), l.steel, (90, 0, 0)),
-        group("Button", [part("Cap", "cylinder", (0, 0, 0), (0.018, 0.006, 0.018), mat((0.9, 0.1, 0.08), 0.3, 0.6))],
-              pos=(0, 0.011, -0.01))], active=False)
+        model("Case", "Remote", [l.dark, l.steel, l.accent]),
+        group("Button", [model("Cap", "RemoteButton", [RED_BUTTON])], pos=(0, 0.011, -0.01))], active=False)
 
 def flamethrower(l):
-    return group("Model", [
-        part("Tank", "cylinder", (0, -0.01, -0.03), (0.05, 0.06, 0.05), l.paint, (90, 0, 0)),
-        part("Lance", "cylinder", (0, 0.02, 0.09), (0.014, 0.08, 0.014), l.steel, (90, 0, 0)),
-        part("Nozzle", "cylinder", (0, 0.02, 0.17), (0.022, 0.01, 0.022), l.dark, (90, 0, 0)),
-        part("Pilot", "sphere", (0, 0.02, 0.182), (0.012, 0.012, 0.012), glow_mat((0.3, 0.6, 1.0))),
-        part("Grip", "cube", (0, -0.03, 0.05), (0.02, 0.06, 0.025), l.dark, (-15, 0, 0))])
+    return group("Model", trimmed(l, "Flamethrower", [
+        model("Body", "Flamethrower", [l.paint, l.steel, l.dark]),
+        part("Pilot", "sphere", (0, 0.02, 0.19), (0.012, 0.012, 0.012), glow_mat((0.3, 0.6, 1.0)))]))
 
 MODELS = {"Darts": dart, "Kunai": kunai, "Pistol": pistol, "Revolver": revolver, "Crossbow": crossbow,
           "RocketLauncher": rocket_launcher, "Flamethrower": flamethrower}
@@ -189,24 +180,20 @@ def projectile(name, senior):
                 "components": [{"type": "PistolBullet", "speed": 34, "distanceWall": 0.6 if senior else 0.5,
                                 "shootEffect": name + epic + "Shot/MuzzleFlash",
                                 "hitEffect": {"asset": "Prefabs/Arms/GunHit"}}],
-                "children": [group("Body", [part("Tracer", "capsule", (0, 0, 0), (0.008, 0.03, 0.008), tracer, (90, 0, 0))]),
+                "children": [group("Body", [part("Tracer", "capsule", (0, 0, 0), (0.008, 0.03, 0.008), tracer, (90, 0, 0)),
+                                            model("Bullet", "Bullet", [mat((0.85, 0.65, 0.3), 0.8)], (0, 0, 0.032))]),
                              muzzle_flash("MuzzleFlash", 0.03)]}
     if name == "Crossbow":
         return {"name": name + epic + "Shot", "components": [{"type": "BoltButton", "speed": 22 if senior else 18,
                                                               "distanceWall": 0.6 if senior else 0.5}],
-                "children": [group("Body", [group("Model", [
-                    part("Shaft", "cylinder", (0, 0, 0), (0.007, 0.07, 0.007), l.wood, (90, 0, 0)),
-                    part("Head", "capsule", (0, 0, 0.075), (0.01, 0.018, 0.01), l.steel, (90, 0, 0)),
-                    part("Vane", "cube", (0, 0, -0.06), (0.002, 0.02, 0.03), l.paint)])])]}
+                "children": [group("Body", [group("Model", [bolt(l)])])]}
     if name == "RocketLauncher":
         return {"name": name + epic + "Shot",
                 "components": [{"type": "RocketLauncherBullet", "speed": 14 if senior else 12, "distanceWall": 1.5,
                                 "radius": 1.4 if senior else 1.0,
                                 "boombEffect": {"asset": "Prefabs/Arms/Explosion" + epic}}],
                 "children": [group("Body", [group("Model", [
-                    part("Warhead", "sphere", (0, 0, 0.05), (0.05, 0.05, 0.09), l.paint),
-                    part("Motor", "cylinder", (0, 0, -0.02), (0.04, 0.05, 0.04), l.olive, (90, 0, 0)),
-                    part("Flame", "sphere", (0, 0, -0.09), (0.03, 0.03, 0.07), glow_mat((1, 0.6, 0.2), 0.9))])]),
+                    rocket(l), part("Flame", "sphere", (0, 0, -0.09), (0.03, 0.03, 0.07), glow_mat((1, 0.6, 0.2), 0.9))])]),
                     particles("Trail", rot=(0, 180, 0), color=(0.8, 0.8, 0.8), looping=True, duration=1,
                               rateOverTime=40, startSpeed=0.3, startLifetime=0.5, startSize=0.06, shapeAngle=10,
                               shapeRadius=0.01,
@@ -231,6 +218,12 @@ def projectile(name, senior):
     raise ValueError(name)
 
 # ---- the weapons in the hand ----
+# Where the hand holds a model, off the weapon's own point (the shots still leave from that point):
+# the pistols' grips stand on the palm, the fingers rising round their front; a dart or kunai lies
+# between the index and middle fingers.
+HELD = {"Pistol": (0, 0.028, 0), "Revolver": (0, 0.03, 0), "Darts": (-0.018, -0.008, 0.06),
+        "Kunai": (-0.018, -0.008, 0.06)}
+
 def weapon(name, senior):
     l = Look(senior)
     full = name + ("Epic" if senior else "")
@@ -245,16 +238,16 @@ def weapon(name, senior):
     if name == "RemoteBomb":
         children = [bomb(l), remote(l),
                     # the detonator: a big red button low in the view that a tap reaches
-                    group("BoombButton", [part("Base", "cylinder", (0, 0, 0), (0.05, 0.008, 0.05), l.dark),
-                                          part("Cap", "cylinder", (0, 0.008, 0), (0.036, 0.01, 0.036),
-                                               mat((0.95, 0.12, 0.08), 0.4, 0.5))],
+                    group("BoombButton", [model("Base", "ButtonBase", [l.dark]),
+                                          model("Cap", "RemoteButton", [mat((0.95, 0.12, 0.08), 0.4, 0.5)],
+                                                (0, 0.01, 0), scale=(2, 2.5, 2))],
                           pos=(-0.26, -0.06, 0.0), rot=(-60, 0, 0), active=False, tag="detonator")]
         children[2]["components"] = [{"type": "BoxCollider", "size": [0.11, 0.04, 0.11]}]
         comp.update({"boomb": path + "/Bomb", "remoteControl": path + "/RemoteControl",
                      "boombButton": path + "/BoombButton", "animatorBoomb": path})
         extra_components.append({"type": "Animator", "controller": "Anim/Remote"})
     else:
-        children = [MODELS[name](l)]
+        children = [dict(MODELS[name](l), position=list(HELD.get(name, (0, 0, 0))))]
         comp["modle"] = path + "/Model"
         if name in ("Revolver", "RocketLauncher"):
             comp["skinnedMeshRenderers"] = [path + "/Model/" + child["name"] for child in children[0]["children"][:1]]
@@ -271,12 +264,67 @@ def weapon(name, senior):
                                                             shapeRadius=0.02, bursts=[{"time": 0, "count": 16}])],
                                   pos=(0, 0.03, 0.3), active=False))
             comp["shootEffect"] = path + "/MuzzleFlash"
-    # The fingers come and go with the weapon; they sit in the arm's frame, under the weapon's offset.
-    children.append({"name": "Fingers", "position": [0, -0.02, -0.04], "components": [
-        {"type": "MeshRenderer", "mesh": "Models/Hand.glb#Fingers" + GRIP[name], "materials": [SKIN],
-         "castShadows": False}]})
+    children.append(fingers(GRIP[name]))
+    if name in SUPPORT: children.append(support_hand(*SUPPORT[name]))
     return {"name": full, "position": [0, 0.02, 0.04], "active": False,
             "components": [comp] + extra_components, "children": children}
+
+# ---- the fingers: they come and go with the weapon, in the arm's frame under the weapon's offset;
+# each finger is a chain of joints (Index, Index/Joint2, Index/Joint2/Joint3) bent to the grip ----
+LIFT = -math.degrees(math.atan(RISE))  # the first joint also carries the fingers' rise off the palm
+
+def hand_part(node):
+    return {"type": "MeshRenderer", "mesh": "Models/Hand.glb#" + node, "materials": [SKIN], "castShadows": False}
+
+SLEEVE = {"color": [0.2, 0.32, 0.55, 1], "smoothness": 0.1}
+# Where the left hand takes the two-handed weapons, in the weapon's frame: (position, rotation).
+SUPPORT = {"Crossbow": ((-0.03, -0.035, 0.1), (0, 20, -60)), "RocketLauncher": ((-0.03, -0.03, 0.12), (0, 15, -75))}
+
+def support_hand(pos, rot):
+    parts = [("Palm", SKIN), ("Forearm", SKIN), ("Sleeve", SLEEVE), ("FingersFist", SKIN)]
+    return {"name": "LeftHand", "position": list(pos), "rotation": list(rot),
+            "children": [{"name": node, "components": [dict(hand_part("Left" + node), materials=[m])]}
+                         for node, m in parts]}
+
+def joint_path(finger, j):
+    return "/".join([finger] + ["Joint%d" % (k + 1) for k in range(1, j + 1)])
+
+def fingers(grip):
+    chains = []
+    for finger, ((x, z), lengths, _), bends in zip(FINGER_NAMES, FINGERS, GRIPS[grip][0]):
+        chain = None
+        for j in reversed(range(3)):
+            joint = {"name": finger if j == 0 else "Joint%d" % (j + 1),
+                     "position": list(knuckle(x, z)) if j == 0 else [0, 0, lengths[j - 1]],
+                     "rotation": [bends[j] + (LIFT if j == 0 else 0), 0, 0],
+                     "components": [hand_part(finger + str(j + 1))]}
+            if chain: joint["children"] = [chain]
+            chain = joint
+        chains.append(chain)
+    return {"name": "Fingers", "position": [0, -0.02, -0.04],
+            "components": [hand_part("Thumb" + grip)], "children": chains}
+
+def finger_curves(weapons, times, motion, under=ARM[len(HAND) + 1:] + "/"):
+    """Curves bending the fingers of `weapons` (and their epic versions) by `motion(finger, bend)`:
+    degrees added to a joint's grip bend at each of `times`, or None for a joint that stays."""
+    curves = []
+    for w in weapons:
+        for full in (w, w + "Epic"):
+            for f, (finger, bends) in enumerate(zip(FINGER_NAMES, GRIPS[GRIP[w]][0])):
+                for j, bend in enumerate(bends):
+                    offsets = motion(f, bend)
+                    if offsets is None: continue
+                    rest = bend + (LIFT if j == 0 else 0)
+                    curves.append({"path": under + full + "/Fingers/" + joint_path(finger, j),
+                                   "property": "localEulerAngles.x",
+                                   "keys": [[t, round(rest + d, 3)] for t, d in zip(times, offsets)]})
+    return curves
+
+# The index finger pulls a trigger or presses the remote's button (up, towards the weapon on the
+# hand); a throw opens every finger.
+def pull(f, bend): return [0, -25, 0] if f == 0 else None
+def release(f, bend): return [0, -0.7 * bend, 0]
+def regrip(f, bend): return [-0.7 * bend, 0]
 
 def materials():
     os.makedirs(os.path.join(ROOT, "assets", "Materials", "Arms"), exist_ok=True)
@@ -317,18 +365,24 @@ def hand_controller():
              key("localEulerAngles.x", [[0, -12], [0.08, 18], [0.3, 0]])]
     recoil = lambda kick, back, length: [key("localEulerAngles.x", [[0, 0], [0.04, -kick], [length, 0]]),
                                          key("localPosition.z", [[0, 0], [0.04, -back], [length, 0]])]
+    trigger = lambda weapons, length: finger_curves(weapons, [0, 0.03, length * 0.6], pull)
     clips = {
         "Idle": clip(2, [key("localPosition.y", [[0, 0], [1, 0.008], [2, 0]])], []),
         # the darts and the bomb: the bomb hand then takes up the remote
-        "Throw": clip(0.3, throw, [{"time": 0.01, "function": "Atk"}, {"time": 0.28, "function": "ShowGetObject"}]),
+        "Throw": clip(0.3, throw + finger_curves(["Darts", "RemoteBomb"], [0, 0.08, 0.3], release),
+                      [{"time": 0.01, "function": "Atk"}, {"time": 0.28, "function": "ShowGetObject"}]),
         "ThrowSide": clip(0.32, [key("localPosition.x", [[0, 0.04], [0.08, -0.05], [0.32, 0]]),
-                                 key("localEulerAngles.y", [[0, 25], [0.08, -20], [0.32, 0]])],
+                                 key("localEulerAngles.y", [[0, 25], [0.08, -20], [0.32, 0]])]
+                          + finger_curves(["Kunai"], [0, 0.08, 0.32], release),
                           [{"time": 0.02, "function": "Atk"}]),
-        "Revolver": clip(0.2, recoil(14, 0.03, 0.2), [{"time": 0.01, "function": "Atk"}]),
-        "M9": clip(0.3, recoil(22, 0.04, 0.3), [{"time": 0.01, "function": "Atk"}]),
-        "RPG": clip(0.6, recoil(10, 0.09, 0.6), [{"time": 0.02, "function": "Atk"}]),
-        "Crossbow": clip(0.45, recoil(8, 0.05, 0.45), [{"time": 0.02, "function": "Atk"}]),
-        "Reload": clip(0.35, [key("localPosition.y", [[0, -0.15], [0.35, 0]])], []),
+        # the pistol plays "Revolver_fire" and the revolver "M9_fire"
+        "Revolver": clip(0.2, recoil(14, 0.03, 0.2) + trigger(["Pistol"], 0.2), [{"time": 0.01, "function": "Atk"}]),
+        "M9": clip(0.3, recoil(22, 0.04, 0.3) + trigger(["Revolver"], 0.3), [{"time": 0.01, "function": "Atk"}]),
+        "RPG": clip(0.6, recoil(10, 0.09, 0.6) + trigger(["RocketLauncher"], 0.6), [{"time": 0.02, "function": "Atk"}]),
+        "Crossbow": clip(0.45, recoil(8, 0.05, 0.45) + trigger(["Crossbow"], 0.45), [{"time": 0.02, "function": "Atk"}]),
+        # a new bomb: the fingers close on it
+        "Reload": clip(0.35, [key("localPosition.y", [[0, -0.15], [0.35, 0]])]
+                       + finger_curves(["RemoteBomb"], [0, 0.35], regrip), []),
     }
     back = [{"to": "Idle", "hasExitTime": True, "exitTime": 1}]
     states = [{"name": "Idle", "clip": "Idle", "loop": True}]
@@ -341,6 +395,9 @@ def hand_controller():
     press = [{"path": "RemoteControl/Button", "property": "localPosition.y",
               "keys": [[0, 0.011], [0.08, 0.004], [0.3, 0.011]]},
              {"path": "BoombButton", "property": "localScale.y", "keys": [[0, 1], [0.08, 0.6], [0.3, 1]]}]
+    # the remote's own animator sits on the weapon: its fingers are "Fingers/..." from there
+    press += [dict(c, path=c["path"].split("/", 1)[1]) for c in finger_curves(["RemoteBomb"], [0, 0.08, 0.3], pull, "")
+              if c["path"].startswith("RemoteBomb/")]
     write("Anim/Remote.controller", {"defaultState": "Idle", "clips": {
         "Idle": {"length": 1, "curves": []},
         "On": {"length": 0.3, "curves": press, "events": [{"time": 0.3, "function": "ShowLoseObject"}]},

@@ -25,29 +25,17 @@ def write(path, document):
         json.dump(document, f, indent=1)
         f.write("\n")
 
-# ---- the dart: steel tip, knurled barrel, coloured shaft, crossed flights; it points along +x ----
+# ---- the dart of assets/Models/Weapons.glb (tools/art/weapons.py): it stands along y, and lies
+# along x here, tilted as if in flight ----
 STEEL = mat((0.82, 0.84, 0.88), 0.9, 0.15)
-BARREL = mat((0.45, 0.47, 0.52), 0.8, 0.15)
-GRIP = mat((0.25, 0.26, 0.3), 0.6, 0.1)
 SHAFT = mat((0.95, 0.75, 0.15), 0.5)
 FLIGHT = mat((0.9, 0.15, 0.12), 0.2, 0.3)
 
 def dart():
-    along = (0, 0, -90)  # the primitives stand along y; the dart lies along x
-    rings = [part("Ring%d" % i, "cylinder", (-0.005 + i * 0.012, 0, 0), (0.017, 0.003, 0.017), GRIP, along)
-             for i in range(4)]
-    # squares turned on a corner (kites), one upright and one flat
-    flights = [part("Flight%d" % i, "cube", (-0.085, 0, 0), (0.034, 0.034, 0.002), FLIGHT, (a, 0, 45))
-               for i, a in enumerate((0, 90))]
-    return group("Darts", (0, 0, 0), [
-        group("Dart", (0, 0, 0), [
-            part("Tip", "capsule", (0.062, 0, 0), (0.006, 0.022, 0.006), STEEL, along),
-            part("Barrel", "cylinder", (0.012, 0, 0), (0.015, 0.03, 0.015), BARREL, along),
-            *rings,
-            part("Shaft", "cylinder", (-0.05, 0, 0), (0.007, 0.03, 0.007), SHAFT, along),
-            *flights,
-        ], rot=(0, 0, 30)),  # tilted as if in flight
-    ])
+    model = {"name": "Model", "layer": MODEL_LAYER, "position": [0, 0, 0], "rotation": [0, 0, -90], "scale": [1, 1, 1],
+             "components": [{"type": "MeshRenderer", "mesh": "Models/Weapons.glb#Dart",
+                             "materials": [STEEL, FLIGHT, SHAFT]}]}
+    return group("Darts", (0, 0, 0), [group("Dart", (0, 0, 0), [model], rot=(0, 0, 30))])
 
 # ---- miniature rooms: a floor and two walls (back and one side) open towards the camera ----
 # The model camera looks at the local -z side from +z; the walls stand at -z and +x.
@@ -88,8 +76,8 @@ def plant(name, pos, height=0.05):
 
 def bedroom():
     blanket = mat((0.3, 0.45, 0.72), 0.1)
-    rug = mat((0.65, 0.22, 0.24), 0.05)
-    return diorama("Bedroom", mat((0.62, 0.45, 0.3), 0.45), mat((0.55, 0.68, 0.72), 0.05),
+    rug = mat((0.6, 0.7, 0.82), 0.05)  # the room's pale floor and light rug
+    return diorama("Bedroom", mat((0.74, 0.69, 0.6), 0.45), mat((0.55, 0.68, 0.72), 0.05),
                    mat((0.88, 0.84, 0.76), 0.05), [
         box("Rug", (-0.01, 0, 0.04), (0.12, 0.002, 0.09), rug),
         group("Bed", (-0.03, 0, -0.05), [

@@ -107,7 +107,8 @@ ROOMS = {
         "air": (-1.0, 1.2, 1.3, 2.4, 0.3, 2.4),
         "stands": [(0, 2.87, -2.3), (0.6, 2.7, -1.6), (-0.6, 2.7, -1.6), (0, 2.5, -1.2)],
         "spots": [(-1.6, -2.6), (1.6, -2.6)],
-        "cupboard": ([0.45, 0.3, 0.18, 1], [0.36, 0.23, 0.14, 1]),
+        "cupboard": ([0.42, 0.52, 0.62, 1], [0.56, 0.68, 0.78, 1]),  # painted in the blues of the room
+        "cupboard_model": {"mesh": "Models/Bedroom.glb#Cupboard", "emission": 0.22},
     },
     "kitchen": {
         "size": (6.6, 3.4, 7.0),
@@ -119,6 +120,9 @@ ROOMS = {
         "stands": [(0, 2.87, -2.3), (0.6, 2.6, -1.6), (-0.6, 2.6, -1.6), (0, 2.4, -1.1)],
         "spots": [(1.2, -1.5), (2.4, -2.5), (-1.0, -2.7)],
         "cupboard": ([0.85, 0.85, 0.8, 1], [0.32, 0.5, 0.42, 1]),
+        # A base unit of the kitchen's own: a drawer over the door, steel handles.
+        "cupboard_model": {"mesh": "Models/Kitchen.glb#Cupboard", "parts": {"Bottom": "Top"},
+                           "handles": [0.78, 0.8, 0.83, 1]},
     },
     "living": {
         "size": (8.0, 3.6, 7.5),
@@ -129,7 +133,8 @@ ROOMS = {
         "air": (-1.0, 1.5, 1.2, 2.4, 0.2, 2.6),
         "stands": [(0, 2.87, -2.3), (0.8, 2.7, -1.6), (-0.8, 2.7, -1.6), (0, 2.5, -1.0)],
         "spots": [(-1.6, -2.6), (1.6, -2.0)],
-        "cupboard": ([0.55, 0.36, 0.2, 1], [0.2, 0.15, 0.12, 1]),
+        "cupboard": ([0.55, 0.36, 0.2, 1], [0.45, 0.36, 0.5, 1]),  # walnut, its door painted like the feature wall
+        "cupboard_model": {"mesh": "Models/LivingRoom.glb#Cupboard"},
     },
 }
 LANDING = {"north": "front", "high": "front", "east": "right", "west": "left"}  # floor under each wall
@@ -263,10 +268,21 @@ class Template:
         name = "Cupboard%d" % self.hidden
         body, door = self.room["cupboard"]
         w, h, d, t = 0.8, 0.9, 0.55, 0.04
+        # A room's own cupboard model names its parts after the panels (both sides are one part); a room
+        # may light it like its furniture (some of its colour as emission) and give the door handles.
+        model = self.room.get("cupboard_model")
         def panel(pname, pos, scale, colour=body):
+            looks = [{"color": colour, "smoothness": 0.35}]
+            mesh = "primitive:box"
+            if model:
+                part = pname.replace("Left", "").replace("Right", "")
+                mesh = model["mesh"] + model.get("parts", {}).get(part, part)
+                if "emission" in model:
+                    looks[0]["emission"] = [c * model["emission"] for c in colour[:3]] + [1]
+                if pname == "Door" and "handles" in model:
+                    looks.append({"color": model["handles"], "smoothness": 0.85})
             return {"name": pname, "tag": "conceal_place", "position": r3(pos), "scale": r3(scale),
-                    "components": [{"type": "MeshRenderer", "mesh": "primitive:box",
-                                    "materials": [{"color": colour, "smoothness": 0.35}]},
+                    "components": [{"type": "MeshRenderer", "mesh": mesh, "materials": looks},
                                    {"type": "BoxCollider"}]}
         # The front is local -z; the door's hinge is its left edge seen from the front.
         pivot = {"name": "DoorPivot", "position": r3((-w / 2, 0, -d / 2)),

@@ -20,9 +20,10 @@ def part(name, mesh, pos, scale, material, rot=(0, 0, 0), tag=None, layer=None, 
     if layer is not None: o["layer"] = layer
     if not active: o["active"] = False
     comps = []
-    # "Furniture.glb#Pot" names a part of a model of tools/art; other names are primitives.
+    # "Furniture.glb#Pot" names a part of a model of tools/art; other names are primitives. A list of
+    # materials gives a model's parts theirs, in its order.
     if mesh: comps.append({"type": "MeshRenderer", "mesh": ("Models/" if "#" in mesh else "primitive:") + mesh,
-                           "materials": [material]})
+                           "materials": material if isinstance(material, list) else [material]})
     if collider: comps.append({"type": "BoxCollider"})
     comps += extra or []
     o["components"] = comps

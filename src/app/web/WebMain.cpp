@@ -11,11 +11,13 @@
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "app/PageQuery.h"
+#include "app/RenderRoom.h"
 #include "app/Runtime.h"
 #include "app/WeaponOption.h"
 #include "app/web/AssetLinks.h"
 #include "app/web/PageLife.h"
 #include "app/web/ReportTail.h"
+#include "app/web/RoomPage.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/io/PlayerPrefs.h"
@@ -29,6 +31,8 @@ constexpr const char* kAssets = "/assets";          // the packed assets
 constexpr const char* kData = "/skitter";            // the player's progress, in the browser's storage
 constexpr const char* kBotData = "/skitter-bot";     // the bot's own: a bot link never touches the player's
 constexpr const char* kReport = "/tmp/report.jsonl";  // copied line by line into the page
+constexpr const char* kRoomScene = "room";           // the benchmarks' render room, not a game scene
+constexpr const char* kRoom = "/bench/room.json";
 
 // The page's query as it stands in the address bar; PageQuery turns it into words.
 EM_JS(char*, sk_query, (), {
@@ -68,6 +72,7 @@ struct Page {
     std::unique_ptr<AutoplayRun> bot;
     std::unique_ptr<Runtime> game;
     std::unique_ptr<ReportTail> report;
+    std::unique_ptr<RoomPage> room;
     PageLife life;
     bool started = false;
     double firstFrame = 0;  // ms since the page began loading
@@ -80,6 +85,13 @@ Page& page() {
     return p;
 }
 
+// The page shows the sentence in its failure panel.
+int BadQuery(const std::string& error) {
+    std::fprintf(stderr, "skitter: %s\n", error.c_str());
+    sk_page_status(("bad URL parameters: " + error).c_str());
+    return 2;
+}
+
 void Stop(int code) {
     emscripten_cancel_main_loop();
     sk_page_status(("exit " + std::to_string(code)).c_str());
@@ -87,6 +99,11 @@ void Stop(int code) {
 
 bool StartGame(Page& p) {
     p.started = true;
+    if (p.room) {
+        if (!p.room->Start(kRoom)) return false;
+        sk_page_status("running");
+        return true;
+    }
     PlayerPrefs::SetSavedHook(WebStorage::Flush);
     // Read only now: the weapon names come from the packed configuration.
     if (!p.options.weapon.empty() && !ApplyWeaponOption(p.options)) return false;
@@ -131,7 +148,12 @@ void Frame() {
         if (!StartGame(p)) Stop(1);
         return;
     }
-    if (p.bot) {
+    if (p.room) {
+        if (!p.room->Frame()) {
+            Stop(0);
+            return;
+        }
+    } else if (p.bot) {
         bool more = p.bot->Frame();
         if (!more) {
             int code = p.bot->Finish();
@@ -159,18 +181,15 @@ int main() {
     Page& p = page();
     PageQuery query;
     std::string error;
-    if (!PageQuery::Parse(Query(), query, error)) {
-        std::fprintf(stderr, "skitter: %s\n", error.c_str());
-        sk_page_status(("bad URL parameters: " + error).c_str());
-        return 2;
-    }
+    if (!PageQuery::Parse(Query(), query, error)) return BadQuery(error);
     for (const auto& name : query.ignored) std::fprintf(stderr, "skitter: ignoring the URL parameter %s\n", name.c_str());
     std::vector<char*> argv{const_cast<char*>("skitter")};
     for (auto& w : query.words) argv.push_back(w.data());
-    if (!AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), p.options, error)) {
-        std::fprintf(stderr, "skitter: %s\n", error.c_str());
-        sk_page_status(("bad URL parameters: " + error).c_str());
-        return 2;
+    if (!AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), p.options, error)) return BadQuery(error);
+    if (p.options.scene == kRoomScene) {
+        RenderRoom::Run run;
+        if (!RenderRoom::ParseRun(query.page, run, error)) return BadQuery(error);
+        p.room = std::make_unique<RoomPage>(run);
     }
     p.options.assetsDir = kAssets;
     MakeAssetLinks(kAssets);

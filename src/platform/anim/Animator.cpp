@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -71,6 +72,9 @@ struct Animator::Runtime {
         std::array<Vector3, 3> rest;          // localPosition, localEulerAngles, localScale
         std::array<bool, 3> animated{};
         EulerCache rotation;                  // most keys turn one axis of three
+        std::array<Vector3, 3> written;       // what the last pose wrote
+        uint32_t version = 0;                 // the transform's version right after that write
+        bool wrote = false;
     };
     struct Channel {
         int target;
@@ -275,12 +279,22 @@ struct Animator::Runtime {
         for (const Channel& ch : channels[static_cast<size_t>(state)])
             scratch[static_cast<size_t>(ch.target)][static_cast<size_t>(ch.group)][ch.axis] = ch.curve->Evaluate(clipTime);
         for (size_t i = 0; i < targets.size(); ++i) {
-            Transform* t = targets[i].transform.get();
+            Target& target = targets[i];
+            Transform* t = target.transform.get();
             if (!t) continue;
             const auto& v = scratch[i];
-            if (targets[i].animated[0]) t->SetLocalPosition(v[0]);
-            if (targets[i].animated[1]) t->SetLocalRotation(targets[i].rotation.Rotation(v[1]));
-            if (targets[i].animated[2]) t->SetLocalScale(v[2]);
+            // A transform untouched since the last pose already holds a value that did not change:
+            // writing it again would only tell physics and the interface that it moved.
+            const bool untouched = target.wrote && t->version() == target.version;
+            auto changed = [&](size_t g) {
+                return target.animated[g] && !(untouched && std::memcmp(&target.written[g], &v[g], sizeof(Vector3)) == 0);
+            };
+            if (changed(0)) t->SetLocalPosition(v[0]);
+            if (changed(1)) t->SetLocalRotation(target.rotation.Rotation(v[1]));
+            if (changed(2)) t->SetLocalScale(v[2]);
+            target.written = v;
+            target.version = t->version();
+            target.wrote = true;
         }
     }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -76,6 +77,11 @@ public:
 
     const ClassInfo* classInfo() const;
 
+    // What the interface walks make of this component, kept on it once worked out (its class
+    // never changes): they run over every widget several times a frame. 0 until then.
+    uint8_t walkKind() const { return walkKind_; }
+    void SetWalkKind(uint8_t kind) const { walkKind_ = kind; }
+
 protected:
     Component() = default;
 
@@ -87,6 +93,7 @@ private:
     bool awoken_ = false;
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
     bool destroyCalled_ = false;
+    mutable uint8_t walkKind_ = 0;
 };
 
 template <class T> T* Component::GetComponent() const {

@@ -85,7 +85,6 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    NoteHierarchyChange();
     auto move = [index](auto& list, auto item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;
@@ -95,6 +94,7 @@ void Transform::SetSiblingIndex(int index) {
     };
     if (parent_) move(parent_->children_, this);
     else if (gameObject()->scene_) move(gameObject()->scene_->roots_, gameObject());
+    NoteHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -93,6 +93,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, Scene* scene) 
         g->transform_->parent_ = parent;
         parent->children_.push_back(g->transform_);
         g->activeInHierarchy_ = false;  // decided by Activate
+        Transform::NoteHierarchyChange();
     } else {
         g->scene_ = scene ? scene : ActiveScene();
         g->scene_->roots_.push_back(g);
@@ -241,7 +242,6 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyNow(GameObject* g) {
-    Transform::NoteHierarchyChange();
     if (g->activeInHierarchy_) Exit(g);
     // OnDestroy for the whole subtree, then free it.
     std::vector<GameObject*> subtree;
@@ -265,6 +265,7 @@ void World::DestroyNow(GameObject* g) {
         roots.erase(std::remove(roots.begin(), roots.end(), g), roots.end());
     }
     Free(g);
+    Transform::NoteHierarchyChange();  // after the callbacks above: no cache keeps what is freed
 }
 
 void World::Free(GameObject* g) {
@@ -298,7 +299,6 @@ void World::Retire(Component* c) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    Transform::NoteHierarchyChange();
     GameObject* g = c->gameObject_;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
@@ -312,6 +312,7 @@ void World::DestroyComponentNow(Component* c) {
             comps.erase(it);
             break;
         }
+    Transform::NoteHierarchyChange();  // after the callbacks above, as for an object
 }
 
 void World::Register(Behaviour* b) {

@@ -47,14 +47,15 @@ struct Builder {
 // Cuts of the round shapes: around the y axis and pole to pole (rings even, for the capsule's
 // equator). The full cut for shapes seen up close; the coarser ones are their levels of detail,
 // for when they cover less of the view than `screenHeight` (the bounds' sphere, over-counting a
-// ball by about 1.7): below 40 px of a 1280 px view twelve sides are round to the eye, below 15
-// px eight.
+// ball by about 1.7): a ball narrower than about 75 px of a 1280 px view is round to the eye
+// with sixteen sides (its outline within 0.7 px of the circle), below 40 px with twelve, below
+// 15 px with eight. Props and the interface's shapes are mostly that small.
 struct Cut {
     int segments, rings;
     float screenHeight;
 };
 constexpr Cut kFullCut{24, 16, 0};
-constexpr Cut kLodCuts[] = {{12, 8, kLodScreenHeights[0]}, {8, 6, kLodScreenHeights[1]}};
+constexpr Cut kLodCuts[] = {{16, 12, 0.1f}, {12, 8, kLodScreenHeights[0]}, {8, 6, kLodScreenHeights[1]}};
 
 // Seen from outside along -normal with `up`, right = Cross(up, -normal) (left-handed).
 Vector3 RightOf(Vector3 normal, Vector3 up) { return Vector3::Cross(up, -normal); }

@@ -80,8 +80,13 @@ void RectTransform::Sync() const {
 
 void RectTransform::SyncTree() {
     Sync();
-    for (Transform* child : transform()->children())
-        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SyncTree();
+    if (childRectsSeen_ != Transform::hierarchyChangeCount()) {
+        childRectsSeen_ = Transform::hierarchyChangeCount();
+        childRects_.clear();
+        for (Transform* child : transform()->children())
+            if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) childRects_.push_back(rt);
+    }
+    for (RectTransform* rt : childRects_) rt->SyncTree();
 }
 
 template <class Fn>

@@ -84,6 +84,9 @@ private:
     // The parent's rectangle transform, looked up again when the parent changes.
     mutable Transform* cachedParent_ = nullptr;
     mutable Ref<RectTransform> cachedParentRect_;
+    // The children's rectangle transforms, found again when the hierarchy changes.
+    std::vector<RectTransform*> childRects_;
+    uint64_t childRectsSeen_ = ~uint64_t{0};
     // rect() as worked out in the open pass, while no rectangle has changed since.
     mutable Rect cachedRect_;
     mutable uint64_t cachedRectShapes_ = 0;

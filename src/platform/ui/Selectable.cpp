@@ -27,7 +27,7 @@ void Selectable::OnDisable() {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && CanvasGroup::InteractableFor(gameObject());
+    return interactable && isActiveAndEnabled() && groups_.InteractableFor(gameObject());
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

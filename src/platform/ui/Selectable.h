@@ -2,6 +2,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace sk {
@@ -33,6 +34,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    mutable CanvasGroupChain groups_;
 };
 
 }  // namespace sk

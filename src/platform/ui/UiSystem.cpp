@@ -42,12 +42,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
-// What the interface walks care about in a component, worked out once per class: these walks
-// run over every widget several times a frame.
-enum class Kind { Other, Graphic, ScrollRect, Canvas, LayoutGroup };
+// What the interface walks care about in a component, worked out once per class and kept on
+// each component: these walks run over every widget several times a frame.
+enum class Kind : uint8_t { Unknown, Other, Graphic, ScrollRect, Canvas, LayoutGroup };
 
-Kind KindOf(const Component* c) {
-    if (!c) return Kind::Other;
+Kind KindOfClass(const Component* c) {
     static std::unordered_map<const std::type_info*, Kind> known;
     const std::type_info* type = &typeid(*c);
     auto it = known.find(type);
@@ -58,6 +57,16 @@ Kind KindOf(const Component* c) {
              : dynamic_cast<const LayoutGroup*>(c) ? Kind::LayoutGroup
                                                    : Kind::Other;
     known.emplace(type, k);
+    return k;
+}
+
+Kind KindOf(const Component* c) {
+    if (!c) return Kind::Other;
+    auto k = static_cast<Kind>(c->walkKind());
+    if (k == Kind::Unknown) {
+        k = KindOfClass(c);
+        c->SetWalkKind(static_cast<uint8_t>(k));
+    }
     return k;
 }
 

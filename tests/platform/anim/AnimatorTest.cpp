@@ -84,6 +84,17 @@ TEST_F(AnimatorTest, BoolsSwitchStatesAndClipsDriveChildren) {
     EXPECT_NEAR(LegZ(), 0.0f, 1e-3f);  // Idle does not animate the leg: it holds its rest pose
 }
 
+TEST_F(AnimatorTest, AHeldPoseIsNotRewrittenUntilSomethingElseMovesIt) {
+    Step(2, kFrame);  // Idle holds the leg at rest
+    const uint32_t held = leg->version();
+    Step(2, kFrame);
+    EXPECT_EQ(leg->version(), held);  // nothing moved, so nothing is told that it did
+
+    leg->SetLocalEulerAngles({0, 0, 30});
+    Step(1, kFrame);
+    EXPECT_NEAR(LegZ(), 0.0f, 1e-3f);  // the animator owns the leg and puts it back
+}
+
 TEST_F(AnimatorTest, EventsFireOncePerPassEvenWhenAStepJumpsThem) {
     animator->SetBool("Walk", true);
     Step(4, kFrame);  // entered Walk on the first frame, now 0.375 s in

@@ -50,7 +50,8 @@ TEST(MeshTest, PrimitivesHaveTheirSizesAndOutwardFrontFaces) {
             ASSERT_NE(lod.mesh, nullptr);
             EXPECT_LT(lod.mesh->indices().size(), finer->indices().size());
             EXPECT_EQ(lod.mesh->subMeshCount(), mesh->subMeshCount());
-            EXPECT_NEAR(lod.mesh->bounds().size().y, row.size.y, 1e-4f);
+            for (int axis = 0; axis < 3; ++axis)  // pieces of a broken prop are cut from these bounds
+                EXPECT_NEAR(lod.mesh->bounds().size()[axis], row.size[axis], 1e-4f);
             EXPECT_EQ(WindingDisagreements(*lod.mesh), 0);
             EXPECT_EQ(&mesh->ForScreenHeight(lod.screenHeight * 0.99f), lod.mesh.get());
             EXPECT_EQ(&mesh->ForScreenHeight(lod.screenHeight * 1.01f), finer);
@@ -58,7 +59,7 @@ TEST(MeshTest, PrimitivesHaveTheirSizesAndOutwardFrontFaces) {
         }
     }
     for (PrimitiveType round : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder})
-        EXPECT_EQ(Mesh::Primitive(round)->lods.size(), 2u);
+        EXPECT_EQ(Mesh::Primitive(round)->lods.size(), 3u);
     EXPECT_EQ(Resources::Load<Mesh>("primitive:box"), Mesh::Primitive(PrimitiveType::Cube));
     EXPECT_EQ(Mesh::Primitive(PrimitiveType::Quad)->normals()[0], Vector3::back);  // faces a camera looking +z
 

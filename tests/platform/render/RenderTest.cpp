@@ -288,6 +288,123 @@ TEST_F(RenderTest, EverySurfaceProgramBuilds) {
     }
 }
 
+// Boxes of one mesh in different looks are one instanced draw, and each keeps its own look;
+// a box in another shape of surface (textured) is a draw of its own.
+TEST_F(RenderTest, PartsOfOneMeshAreOneDrawInTheirOwnLooks) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    Camera* cam = MainCamera({0, 0, -6}, Vector3::zero);
+    auto white = std::make_shared<Texture2D>(1, 1);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    white->SetPixels(px);
+    struct Case {
+        float x;
+        Color color, emission;
+        bool textured;
+    } cases[] = {
+        {-1.5f, Color(0.9f, 0.1f, 0.1f), Color::black, false},
+        {-0.5f, Color(0.1f, 0.8f, 0.2f), Color::black, false},
+        {0.5f, Color(0.2f, 0.2f, 0.2f), Color(0, 0, 0.7f), false},  // emission added to its colour
+        {1.5f, Color(0.9f, 0.9f, 0.1f), Color::black, true},
+    };
+    for (const Case& c : cases) {
+        auto m = Solid(c.color, false);
+        m->emission = c.emission;
+        if (c.textured) m->mainTexture = white;
+        Shape("Box", PrimitiveType::Cube, {c.x, 0, 0}, {0.6f, 0.6f, 0.6f}, m);
+    }
+    FrameImage img = Frame();
+    for (const Case& c : cases) {
+        Color want(c.color.r + c.emission.r, c.color.g + c.emission.g, c.color.b + c.emission.b);
+        EXPECT_TRUE(Near(At(img, ScreenOf(cam, {c.x, 0, -0.3f})), want, 0.04f)) << "box at x " << c.x;
+    }
+    EXPECT_EQ(gl->renderer->stats().drawCalls, 2);
+    EXPECT_EQ(gl->renderer->stats().triangles, 4 * 12);
+}
+
+// The shadow map covers what the cameras see, wherever in the view: boxes near and far, left
+// and right, each shade the floor in front of them, and so does one out of the main view seen
+// only by a camera drawing into a texture.
+TEST_F(RenderTest, ShadowsFallWhereverACameraLooks) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    Camera* cam = MainCamera({0, 4, -6}, {0, 0, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, 160, 0));  // shadows fall towards the camera
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = LightShadows::Soft;
+    Shape("Floor", PrimitiveType::Plane, {0, 0, 0}, Vector3::one, Solid(Color(0.8f, 0.8f, 0.8f)));
+    // Boxes where the view meets the floor near its corners and at its middle.
+    std::vector<Vector3> spots;
+    for (Vector2 v : {Vector2(0.3f, 0.15f), Vector2(0.7f, 0.15f), Vector2(0.5f, 0.35f), Vector2(0.3f, 0.55f),
+                      Vector2(0.7f, 0.55f)}) {
+        Ray ray = cam->ViewportPointToRay(Vector3(v.x, v.y, 0));
+        Vector3 floor = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        spots.push_back(floor + Vector3(0, 0.25f, 0.45f));
+        Shape("Box", PrimitiveType::Cube, spots.back(), {0.5f, 0.5f, 0.5f}, Solid(Color::white));
+    }
+
+    // Below the main view, under the camera: a box on a floor of its own that the texture
+    // camera shows.
+    Vector3 aside{0, 0.25f, -7.5f};
+    Shape("Aside", PrimitiveType::Cube, aside, {0.5f, 0.5f, 0.5f}, Solid(Color::white));
+    Shape("Side Floor", PrimitiveType::Plane, {0, 0, -8}, {0.3f, 1, 0.3f}, Solid(Color(0.8f, 0.8f, 0.8f)));
+    GameObject* rtCamObj = GameObject::Create("Side Camera");
+    rtCamObj->transform()->SetPosition(aside + Vector3(0, 2.5f, -2.5f));
+    rtCamObj->transform()->LookAt(aside + Vector3(0, -0.25f, -0.6f));
+    auto* rtCam = rtCamObj->AddComponent<Camera>();
+    auto rt = std::make_shared<RenderTexture>(128, 128);
+    rtCam->targetTexture = rt;
+    painters_.push_back(UiDrawList::AddPainter([rt](UiDrawList& list) {
+        list.AddRect(Rect(kW - 128, kH - 128, 128, 128), Rect(0, 0, 1, 1), Color::white, rt);  // over the sky
+    }));
+
+    FrameImage img = Frame();
+    for (Vector3 s : spots) {
+        Color shaded = At(img, ScreenOf(cam, {s.x, 0, s.z - 0.45f}));
+        Color lit = At(img, ScreenOf(cam, {s.x + (s.x < 0 ? 0.7f : -0.7f), 0, s.z - 0.45f}));  // towards the middle
+        EXPECT_LT(Luma(shaded), Luma(lit) * 0.8f) << "box at " << s.x << ", " << s.z;
+    }
+    ASSERT_LT(cam->WorldToViewportPoint(aside).y, -0.5f) << "the side box is out of the main view";
+    // The texture's pixels fill the interface's 128 x 128 top right corner one for one.
+    auto inTexture = [&](Vector3 world) {
+        Vector3 v = rtCam->WorldToViewportPoint(world);
+        return img.GetPixel(kW - 128 + static_cast<int>(v.x * 128), kH - 128 + static_cast<int>(v.y * 128));
+    };
+    Vector3 shadedSide{aside.x, 0, aside.z - 0.45f}, litSide{aside.x - 0.8f, 0, aside.z - 0.45f};
+    EXPECT_LT(Luma(inTexture(shadedSide)), Luma(inTexture(litSide)) * 0.8f) << "the side camera's box";
+}
+
+// While one box walks and the others stand still, every shadow is where its box is, and none is
+// left where a box was: neither the walker's, nor that of a still box once it starts to move.
+TEST_F(RenderTest, ShadowsFollowMovingBoxesAndStayUnderStillOnes) {
+    SK_REQUIRE_GL(gl, kW, kH);
+    Camera* cam = MainCamera({0, 4, -6}, {0, 0, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, 160, 0));  // shadows fall towards the camera
+    sun->AddComponent<Light>()->shadows = LightShadows::Soft;
+    Shape("Floor", PrimitiveType::Plane, {0, 0, 0}, Vector3::one, Solid(Color(0.8f, 0.8f, 0.8f)));
+    Transform* still = Shape("Still", PrimitiveType::Cube, {-1, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, Solid(Color::white))->transform();
+    Transform* walker = Shape("Walker", PrimitiveType::Cube, {1, 0.25f, -1}, {0.5f, 0.5f, 0.5f}, Solid(Color::white))->transform();
+    auto shaded = [&](const FrameImage& img, Vector3 box) {
+        Color under = At(img, ScreenOf(cam, {box.x, 0, box.z - 0.45f}));
+        Color beside = At(img, ScreenOf(cam, {box.x + (box.x < 0 ? 0.7f : -0.7f), 0, box.z - 0.45f}));
+        return Luma(under) < Luma(beside) * 0.8f;
+    };
+    const Vector3 stillAt = still->position(), walkedFrom = walker->position();
+    FrameImage img;
+    for (int f = 0; f < 60; ++f) {  // long enough for the still box to count as still
+        walker->SetPosition(walkedFrom + Vector3(0, 0, 0.03f * static_cast<float>(f)));
+        img = Frame();
+    }
+    EXPECT_TRUE(shaded(img, stillAt)) << "the still box";
+    EXPECT_TRUE(shaded(img, walker->position())) << "the walker where it is";
+    EXPECT_FALSE(shaded(img, walkedFrom)) << "the walker where it was";
+
+    still->SetPosition(stillAt + Vector3(0, 0, 1.5f));
+    img = Frame();
+    EXPECT_TRUE(shaded(img, still->position())) << "the still box where it went";
+    EXPECT_FALSE(shaded(img, stillAt)) << "the still box where it was";
+}
+
 // A matte box with no sun: a red point light in front of it reddens the face it lights, and
 // the program without point lights is back when the light goes.
 TEST_F(RenderTest, PointLightsReachMatteSurfaces) {

@@ -116,6 +116,31 @@ TEST_F(EventSystemTest, PressReleaseAndClickRules) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A widget keeps the canvas groups above it; a move, a group added or removed, and a group's
+// own switches are all seen at the next question.
+TEST_F(EventSystemTest, InteractabilityFollowsTheGroupsAboveAsTheyChange) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* locked = MakeRect("Locked", canvas, {}, {100, 100})->gameObject();
+    auto* lock = locked->AddComponent<CanvasGroup>();
+    lock->interactable = false;
+    int clicks = 0;
+    Button* button = MakeButton("Play", canvas, {}, {100, 100}, &clicks);
+    EXPECT_TRUE(button->IsInteractable());
+    button->transform()->SetParent(locked->transform());
+    EXPECT_FALSE(button->IsInteractable());
+    auto* own = button->gameObject()->AddComponent<CanvasGroup>();
+    own->ignoreParentGroups = true;
+    EXPECT_TRUE(button->IsInteractable());
+    own->ignoreParentGroups = false;
+    EXPECT_FALSE(button->IsInteractable());
+    lock->SetEnabled(false);
+    EXPECT_TRUE(button->IsInteractable());
+    lock->SetEnabled(true);
+    Destroy(lock);
+    Step();
+    EXPECT_TRUE(button->IsInteractable());
+}
+
 TEST_F(EventSystemTest, SceneBoundCallsRunByName) {
     const char* doc = R"({"objects": [
       {"name": "Target", "components": [{"type": "PointerProbe"}]},

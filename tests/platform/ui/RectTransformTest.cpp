@@ -79,6 +79,28 @@ TEST_F(RectTransformTest, RectanglesInALayoutPassFollowEveryChange) {
     EXPECT_FLOAT_EQ(fill->rect().height, 290);
 }
 
+// A rectangle keeps the list of its children's: one moved in, or one added later, is synced
+// with its new parent at once.
+TEST_F(RectTransformTest, ChildrenMovedInOrAddedLaterAreSyncedWithTheirParent) {
+    GameObject* canvas = MakeCanvas();
+    RectTransform* panel = MakeRect("Panel", canvas, {}, {200, 100});
+    RectTransform* other = MakeRect("Other", canvas, {}, {200, 100});
+    RectTransform* knob = MakeRect("Knob", panel->gameObject(), {}, {10, 10});
+    knob->SetAnchorMin({1, 1});
+    knob->SetAnchorMax({1, 1});
+    Step();
+    other->SetSizeDelta({300, 100});  // synced while it has no children
+    knob->transform()->SetParent(other->transform(), false);
+    other->SetSizeDelta({400, 100});
+    // The move is taken as code placing the knob: 100 - 150 from the corner, kept at 200 - 50.
+    EXPECT_FLOAT_EQ(knob->transform()->localPosition().x, 150);
+    auto* late = GameObject::Create("Late", other->transform())->AddComponent<RectTransform>();
+    late->SetAnchorMin({0, 0});
+    late->SetAnchorMax({0, 0});
+    other->SetSizeDelta({500, 100});
+    EXPECT_FLOAT_EQ(late->transform()->localPosition().x, -250);
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     GameObject* canvas = MakeCanvas();
     RectTransform* knob = MakeRect("Knob", canvas, {0, 0}, {50, 50});

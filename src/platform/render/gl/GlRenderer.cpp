@@ -49,10 +49,7 @@ std::string Hex(unsigned v) {
     return buf;
 }
 
-void DrawSub(const SubMesh& sub) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(sub.indexStart) * sizeof(uint32_t)));
-}
+uintptr_t Address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
 }  // namespace
 
@@ -60,14 +57,11 @@ bool GlRenderer::Init(std::string& error) {
     std::string header = window_.shaderHeader();
     if (!surfaces_.Init(header, error)) return false;
     if (!outline_.Build(header, shaders::kOutlineVertex, shaders::kFlatFragment, error)) return false;
-    ouModel_ = outline_.Uniform("uModel");
     ouViewProj_ = outline_.Uniform("uViewProj");
-    ouNormalMatrix_ = outline_.Uniform("uNormalMatrix");
     ouViewport_ = outline_.Uniform("uViewport");
     ouWidth_ = outline_.Uniform("uWidth");
     ouColor_ = outline_.Uniform("uColor");
     if (!stencil_.Build(header, shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
-    stModel_ = stencil_.Uniform("uModel");
     stViewProj_ = stencil_.Uniform("uViewProj");
     if (!shadowMap_.Init(header, error) || !particles_.Init(header, error) || !ui_.Init(header, error) ||
         !viewTarget_.Init(header, error))
@@ -160,9 +154,18 @@ void GlRenderer::Render() {
 
     shadowReady_ = false;
     if (RenderSettings::shadows && lighting_.main && lighting_.main->shadows == LightShadows::Soft && anchor) {
-        GlView v;
-        v.Set(*anchor, screenW, screenH);
-        shadowReady_ = shadowMap_.Render(*lighting_.main, v, RendererComponent::all(), stats_.drawCalls);
+        // Every camera's view, the anchor's first: the map covers what any of them sees.
+        views_.clear();
+        views_.emplace_back().Set(*anchor, screenW, screenH);
+        for (Camera* c : cameras) {
+            if (c == anchor) continue;
+            int w = c->targetTexture ? c->targetTexture->width() : screenW;
+            int h = c->targetTexture ? c->targetTexture->height() : screenH;
+            if (w <= 0 || h <= 0) continue;
+            if (c->targetTexture) c->SetAspect(static_cast<float>(w) / static_cast<float>(h));
+            views_.emplace_back().Set(*c, w, h);
+        }
+        shadowReady_ = shadowMap_.Render(*lighting_.main, views_, RendererComponent::all(), stats_.drawCalls);
     }
 
     // Nothing may show from an earlier frame where the first screen camera leaves colour alone.
@@ -242,12 +245,12 @@ void GlRenderer::DrawCamera(Camera& camera) {
 
     GlState::Enable(GL_DEPTH_TEST, true);
     GlState::Enable(GL_BLEND, false);
-    DrawSurfaces(opaque_, view);
+    DrawSurfaces(opaque_, opaqueBatches_, view);
     DrawOutlines(view);
     stats_.triangles += 2 * particles_.Draw(view, stats_.drawCalls);
     GlState::Enable(GL_BLEND, true);
     GlState::DepthMask(false);
-    DrawSurfaces(blended_, view);
+    DrawSurfaces(blended_, blendedBatches_, view);
     GlState::DepthMask(true);
     GlState::Enable(GL_BLEND, false);
 }
@@ -267,17 +270,24 @@ void GlRenderer::Collect(const GlView& view) {
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             if (mesh->subMeshes()[s].indexCount == 0) continue;  // a level of detail without this part
             const Material* mat = r->MaterialFor(s).get();
-            DrawItem item{r, mesh, mat, s, model, distance, 0};
+            DrawItem item{r, mesh, mat, s, model, distance, 0, 0};
+            item.features = FeaturesOf(item, full->bounds());
             (mat->blended() ? blended_ : opaque_).push_back(item);
         }
     }
-    // Opaque: near to far, so that hidden surfaces fail the depth test before they are shaded
-    // (filling pixels is what costs on software GL, not state changes). Blended: far to near.
-    // Ties keep the order of collection (std::sort on the order number: std::stable_sort would
-    // ask for a scratch buffer every frame).
+    // Opaque: each batch near to far, and the batches by their nearest part, so that hidden
+    // surfaces mostly fail the depth test before they are shaded (filling pixels is what costs
+    // on software GL). Blended: far to near exactly. Ties keep the order of collection
+    // (std::sort on the order number: std::stable_sort would ask for a scratch buffer every frame).
     for (std::vector<DrawItem>* items : {&opaque_, &blended_})
         for (size_t i = 0; i < items->size(); ++i) (*items)[i].order = static_cast<uint32_t>(i);
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.mesh != b.mesh) return Address(a.mesh) < Address(b.mesh);
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+        if (a.features != b.features) return a.features < b.features;
+        const Material &x = *a.material, &y = *b.material;
+        if (x.mainTexture != y.mainTexture) return Address(x.mainTexture.get()) < Address(y.mainTexture.get());
+        if (x.doubleSided != y.doubleSided) return y.doubleSided;
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.order < b.order;
     });
@@ -286,14 +296,44 @@ void GlRenderer::Collect(const GlView& view) {
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.order < b.order;
     });
+    instances_.Clear();
+    FormBatches(opaque_, opaqueBatches_, false);
+    FormBatches(blended_, blendedBatches_, true);
+    instances_.Upload();
 }
 
-unsigned GlRenderer::FeaturesOf(const DrawItem& item) const {
+bool GlRenderer::DrawItem::SameBatch(const DrawItem& o) const {
+    const Material &a = *material, &b = *o.material;
+    return mesh == o.mesh && subMesh == o.subMesh && features == o.features &&
+           (&a == &b || (a.mainTexture == b.mainTexture && a.mainTextureScale == b.mainTextureScale &&
+                         a.mainTextureOffset == b.mainTextureOffset && a.doubleSided == b.doubleSided &&
+                         a.additive == b.additive));
+}
+
+void GlRenderer::FormBatches(std::vector<DrawItem>& items, std::vector<Batch>& batches, bool keepOrder) {
+    batches.clear();
+    for (uint32_t i = 0; i < items.size(); ++i) {
+        if (!batches.empty() && items[i].SameBatch(items[batches.back().first])) ++batches.back().count;
+        else batches.push_back({i, 1, 0});
+    }
+    if (!keepOrder)
+        std::sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+            const DrawItem &x = items[a.first], &y = items[b.first];
+            if (x.distance != y.distance) return x.distance < y.distance;
+            return x.order < y.order;
+        });
+    for (Batch& b : batches) {
+        b.instance = static_cast<uint32_t>(instances_.size());
+        for (uint32_t k = 0; k < b.count; ++k) instances_.Add(items[b.first + k].model, items[b.first + k].material);
+    }
+}
+
+unsigned GlRenderer::FeaturesOf(const DrawItem& item, const Bounds& meshBounds) const {
     const Material& m = *item.material;
     unsigned f = m.mainTexture ? unsigned{kTextured} : 0u;
     if (!m.lit) return f;
     f |= kLit;
-    if (shadowReady_ && item.renderer->receiveShadows) f |= kShadowed;
+    if (shadowReady_ && item.renderer->receiveShadows && shadowMap_.Reaches(meshBounds, item.model)) f |= kShadowed;
     if (m.smoothness > 0) f |= kSpecular;
     if (lighting_.pointCount > 0) f |= kPointLights;
     if (m.rim.r > 0 || m.rim.g > 0 || m.rim.b > 0) f |= kRim;
@@ -320,14 +360,16 @@ void GlRenderer::SetCameraUniforms(const SurfaceUniforms& u, const GlView& view)
     }
 }
 
-void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& view) {
+void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const std::vector<Batch>& batches,
+                              const GlView& view) {
     const SurfaceUniforms* su = nullptr;
     unsigned boundFeatures = ~0u;
     const Material* boundMaterial = nullptr;
     const Mesh* boundMesh = nullptr;
-    for (const DrawItem& it : items) {
+    for (const Batch& b : batches) {
+        const DrawItem& it = items[b.first];
         const Material& m = *it.material;
-        if (unsigned features = FeaturesOf(it); features != boundFeatures) {
+        if (unsigned features = it.features; features != boundFeatures) {
             bool fresh = false;
             su = surfaces_.Use(features, fresh);
             if (su && fresh) SetCameraUniforms(*su, view);
@@ -339,10 +381,6 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
             if (m.mainTexture) glUniform1f(su->flipV, GlTexture::Bind(*m.mainTexture, 0) ? 1.0f : 0.0f);
             glUniform4f(su->uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                         m.mainTextureOffset.y);
-            glUniform4f(su->color, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform3f(su->emission, m.emission.r, m.emission.g, m.emission.b);
-            glUniform1f(su->smoothness, m.smoothness);
-            glUniform3f(su->rim, m.rim.r, m.rim.g, m.rim.b);
             if (m.doubleSided) GlState::Enable(GL_CULL_FACE, false);
             else GlState::Enable(GL_CULL_FACE, true);
             if (m.additive) GlState::BlendFunc(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -353,14 +391,10 @@ void GlRenderer::DrawSurfaces(const std::vector<DrawItem>& items, const GlView& 
             GlMesh::Get(*it.mesh)->Bind();
             boundMesh = it.mesh;
         }
-        float normal[9];
-        NormalMatrix(it.model, normal);
-        glUniformMatrix4fv(su->model, 1, GL_FALSE, it.model.data());
-        glUniformMatrix3fv(su->normalMatrix, 1, GL_FALSE, normal);
         const SubMesh& sub = it.mesh->subMeshes()[it.subMesh];
-        DrawSub(sub);
+        instances_.Draw(sub.indexStart, sub.indexCount, b.instance, b.count);
         ++stats_.drawCalls;
-        stats_.triangles += static_cast<int>(sub.indexCount / 3);
+        stats_.triangles += static_cast<int>(sub.indexCount / 3 * b.count);
     }
     GlState::BindVertexArray(0);
 }
@@ -370,16 +404,26 @@ void GlRenderer::DrawOutlines(const GlView& view) {
     bool first = true;
     for (Outline* o : Outline::all()) {
         if (!o->shown()) continue;
-        std::vector<OutlinePart>& parts = outlineParts_;
+        std::vector<const Mesh*>& parts = outlineParts_;
         parts.clear();
+        outlineInstances_.Clear();
         for (RendererComponent* r : o->GetComponentsInChildren<RendererComponent>()) {
             if (!r->isActiveAndEnabled() || !r->mesh || r->mesh->indices().empty() ||
                 !view.Draws(r->gameObject()->layer()))
                 continue;
             Matrix4x4 model = r->transform()->localToWorldMatrix();
-            parts.push_back({&view.MeshFor(*r->mesh, r->mesh->bounds().Transformed(model)), model});
+            parts.push_back(&view.MeshFor(*r->mesh, r->mesh->bounds().Transformed(model)));
+            outlineInstances_.Add(model);
         }
         if (parts.empty()) continue;
+        outlineInstances_.Upload();
+        auto drawParts = [&] {
+            for (size_t i = 0; i < parts.size(); ++i) {
+                GlMesh::Get(*parts[i])->Bind();
+                for (const SubMesh& sub : parts[i]->subMeshes()) outlineInstances_.Draw(sub.indexStart, sub.indexCount, i, 1);
+                ++stats_.drawCalls;
+            }
+        };
         if (first) {
             glStencilMask(0xFF);
             glClear(GL_STENCIL_BUFFER_BIT);
@@ -395,12 +439,7 @@ void GlRenderer::DrawOutlines(const GlView& view) {
         GlState::Enable(GL_CULL_FACE, false);
         stencil_.Use();
         glUniformMatrix4fv(stViewProj_, 1, GL_FALSE, view.viewProj.data());
-        for (const OutlinePart& p : parts) {
-            glUniformMatrix4fv(stModel_, 1, GL_FALSE, p.model.data());
-            GlMesh::Get(*p.mesh)->Bind();
-            for (const SubMesh& sub : p.mesh->subMeshes()) DrawSub(sub);
-            ++stats_.drawCalls;
-        }
+        drawParts();
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         GlState::Enable(GL_DEPTH_TEST, true);
         glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
@@ -416,15 +455,7 @@ void GlRenderer::DrawOutlines(const GlView& view) {
         glUniform1f(ouWidth_, std::max(0.0f, o->outlineWidth * RenderSettings::outlineWidthScale));
         Color oc = RenderSettings::outlineColorOverride ? RenderSettings::outlineOverrideColor : o->outlineColor;
         glUniform4f(ouColor_, oc.r, oc.g, oc.b, oc.a);
-        for (const OutlinePart& p : parts) {
-            float normal[9];
-            NormalMatrix(p.model, normal);
-            glUniformMatrix4fv(ouModel_, 1, GL_FALSE, p.model.data());
-            glUniformMatrix3fv(ouNormalMatrix_, 1, GL_FALSE, normal);
-            GlMesh::Get(*p.mesh)->Bind();
-            for (const SubMesh& sub : p.mesh->subMeshes()) DrawSub(sub);
-            ++stats_.drawCalls;
-        }
+        drawParts();
         if (translucent) GlState::Enable(GL_BLEND, false);
         GlState::Enable(GL_STENCIL_TEST, false);
         GlState::DepthMask(true);

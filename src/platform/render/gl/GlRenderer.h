@@ -6,6 +6,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/render/gl/GlInstances.h"
 #include "platform/render/gl/GlParticlePass.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShadowMap.h"
@@ -24,8 +25,10 @@ class RendererComponent;
 
 namespace sk::gl {
 
-// Forward renderer: per camera opaque surfaces (sorted by material), outlines, particles and
-// blended surfaces (far to near); then the interface. The frame stays in the back buffer until
+// Forward renderer: per camera opaque surfaces (near to far), outlines, particles and blended
+// surfaces (far to near); then the interface. Opaque parts of one mesh, sub-mesh and material
+// are drawn at once, instanced, each in its material's colours; blended ones only where they follow
+// each other in depth order. The frame stays in the back buffer until
 // the app swaps (Window::SwapBuffers), so a capture right after a frame reads that frame.
 class GlRenderer final : public Renderer {
 public:
@@ -44,11 +47,15 @@ private:
         int subMesh;
         Matrix4x4 model;
         float distance;
-        uint32_t order;  // in the collection, for ties
+        uint32_t order;     // in the collection, for ties
+        unsigned features;  // of its program
+        // Drawn as instances of one draw: the same mesh part, program and surface state (the
+        // colours, rim and smoothness are the instances' own).
+        bool SameBatch(const DrawItem& o) const;
     };
-    struct OutlinePart {
-        const Mesh* mesh;
-        Matrix4x4 model;
+    // Items [first, first + count) of a list drawn as one draw, from instance `instance` on.
+    struct Batch {
+        uint32_t first, count, instance;
     };
     struct Lighting {
         Vector3 sky, ground, direction, color;
@@ -62,17 +69,18 @@ private:
     void GatherLighting(const Vector3& viewPosition);
     void DrawCamera(Camera& camera);
     void Collect(const GlView& view);
-    void DrawSurfaces(const std::vector<DrawItem>& items, const GlView& view);
-    unsigned FeaturesOf(const DrawItem& item) const;
+    void FormBatches(std::vector<DrawItem>& items, std::vector<Batch>& batches, bool keepOrder);
+    void DrawSurfaces(const std::vector<DrawItem>& items, const std::vector<Batch>& batches, const GlView& view);
+    unsigned FeaturesOf(const DrawItem& item, const Bounds& meshBounds) const;
     void SetCameraUniforms(const SurfaceUniforms& u, const GlView& view) const;
     void DrawOutlines(const GlView& view);
 
     Window& window_;
     GlSurfacePrograms surfaces_;
     GlProgram outline_;
-    GLint ouModel_ = -1, ouViewProj_ = -1, ouNormalMatrix_ = -1, ouViewport_ = -1, ouWidth_ = -1, ouColor_ = -1;
+    GLint ouViewProj_ = -1, ouViewport_ = -1, ouWidth_ = -1, ouColor_ = -1;
     GlProgram stencil_;
-    GLint stModel_ = -1, stViewProj_ = -1;
+    GLint stViewProj_ = -1;
     GlShadowMap shadowMap_;
     GlParticlePass particles_;
     GlUiPass ui_;
@@ -81,9 +89,12 @@ private:
     Lighting lighting_;
     // Kept from frame to frame, so that a frame allocates nothing.
     std::vector<DrawItem> opaque_, blended_;
+    std::vector<Batch> opaqueBatches_, blendedBatches_;
+    GlInstances instances_, outlineInstances_;
     std::vector<Camera*> cameras_;
+    std::vector<GlView> views_;  // what the shadow map covers
     std::vector<const Light*> pointLights_;
-    std::vector<OutlinePart> outlineParts_;
+    std::vector<const Mesh*> outlineParts_;  // instance i of outlineInstances_
     bool shadowReady_ = false;
     bool errorReported_ = false;
 };

@@ -23,12 +23,11 @@ bool GlSurfacePrograms::Build(unsigned features, Variant& v, std::string& error)
     if (features & kRim) defines += "#define RIM\n";
     if (!v.program.Build(header_ + defines, shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
     GlProgram& p = v.program;
-    v.uniforms = {p.Uniform("uModel"), p.Uniform("uViewProj"), p.Uniform("uNormalMatrix"), p.Uniform("uUVTransform"),
-                  p.Uniform("uFlipV"), p.Uniform("uMainTex"), p.Uniform("uColor"), p.Uniform("uEmission"),
-                  p.Uniform("uSmoothness"), p.Uniform("uCameraPos"), p.Uniform("uAmbientSky"),
-                  p.Uniform("uAmbientGround"), p.Uniform("uLightDir"), p.Uniform("uLightColor"),
-                  p.Uniform("uPointCount"), p.Uniform("uPointPos"), p.Uniform("uPointColor"),
-                  p.Uniform("uShadowMatrix"), p.Uniform("uShadowMap"), p.Uniform("uShadowTexel"), p.Uniform("uRim")};
+    v.uniforms = {p.Uniform("uViewProj"), p.Uniform("uUVTransform"), p.Uniform("uFlipV"), p.Uniform("uMainTex"),
+                  p.Uniform("uCameraPos"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"),
+                  p.Uniform("uLightDir"), p.Uniform("uLightColor"), p.Uniform("uPointCount"),
+                  p.Uniform("uPointPos"), p.Uniform("uPointColor"), p.Uniform("uShadowMatrix"),
+                  p.Uniform("uShadowMap"), p.Uniform("uShadowTexel")};
     return true;
 }
 

@@ -22,9 +22,8 @@ enum SurfaceFeature : unsigned {
 };
 
 struct SurfaceUniforms {
-    GLint model, viewProj, normalMatrix, uvTransform, flipV, mainTex, color, emission, smoothness, cameraPos,
-        ambientSky, ambientGround, lightDir, lightColor, pointCount, pointPos, pointColor, shadowMatrix, shadowMap,
-        shadowTexel, rim;
+    GLint viewProj, uvTransform, flipV, mainTex, cameraPos, ambientSky, ambientGround, lightDir, lightColor,
+        pointCount, pointPos, pointColor, shadowMatrix, shadowMap, shadowTexel;
 };
 
 // The surface programs, each built the first time a draw needs it.
