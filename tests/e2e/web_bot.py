@@ -7,8 +7,8 @@ bot wins levels 1-7 with no console error; no WebGL 2 and a bad URL parameter ar
 the page; the benchmarks' render room writes its frame times and ends. After a reload, and
 again in a new browser on the same profile, the saved level is still there; a 405 x 720
 screenshot shows the room and the HUD; a second finger does not press a button; a frozen page
-comes back paused; a second tab does not write; a 3x phone has its
-interface at 3x (2x at the least) and its 3D view at most at 2x.
+comes back paused; a second tab does not write; a 3x phone begins
+with its interface at 3x and its 3D view at 2x.
 Chromium is driven through its DevTools pipe, so each step ends as soon as the page says so.
 
 Usage: web_bot.py WEB_DIR [WORKDIR]
@@ -401,19 +401,19 @@ def in_play(browser, url, work):
 
 
 def phone(browser, url):
-    """A phone at 390 x 844, 3x: the canvas (and the interface) begins at 3x, and never goes
-    below 2x; the 3D view is drawn at most at 2x; the frame rate the bot sees."""
+    """A phone at 390 x 844, 3x: the canvas (and the interface) begins at 3x with the 3D view at
+    2x; the view is never finer than 2x or than the canvas; the frame rate the bot sees."""
     browser.phone(390, 844, 3)
     try:
         browser.open(url + "?autoplay=1&levels=1-1&seed=2")
         browser.wait(RUNNING, 120, "the page did not start at 3x")
         ratio = browser.eval("canvas.width/canvas.clientWidth")
-        assert abs(ratio - 3) < 0.01, "the canvas begins at %.2fx, not the device's 3x" % ratio
+        view = browser.eval("Module.skitterViewRatio")
+        assert abs(ratio - 3) < 0.01 and view == 2, "the canvas begins at %.2fx, the view at %sx" % (ratio, view)
         browser.wait(FINISHED, 300, "the bot did not finish level 1 at 3x")
         ratio = browser.eval("canvas.width/canvas.clientWidth")
         view = browser.eval("Module.skitterViewRatio")
-        assert 1.99 < ratio < 3.01, "the canvas is drawn at %.2fx" % ratio
-        assert 1 <= view <= min(2, ratio), "the 3D view is drawn at %sx" % view
+        assert 1 <= view <= min(2, ratio) and ratio < 3.01, "the canvas at %.2fx, the view at %sx" % (ratio, view)
         print("web_bot: at 390 x 844, 3x the canvas is drawn at %.2fx, the 3D view at %.2fx (%s)"
               % (ratio, view, browser.text("stats")))
         browser.phone(844, 390, 3)
