@@ -198,7 +198,8 @@ std::vector<Run> Runs() {
 
 int Check(const std::string& assets, std::map<LayoutFault::Kind, int>& byKind) {
     namespace fs = std::filesystem;
-    const Screenful sizes[] = {{405, 720}, {720, 1280}, {1080, 1920}, {1280, 720}};
+    // 1170 x 2532: a tall phone (19.5:9) at 3x, where the canvas is exactly as wide as its layout.
+    const Screenful sizes[] = {{405, 720}, {720, 1280}, {1080, 1920}, {1170, 2532}, {1280, 720}};
     int faults = 0;
     for (const std::string& language : Language::Shipped()) {
         for (const Screenful& size : sizes)

@@ -53,7 +53,7 @@ def topbar_backing():
     return img(color=[0.04,0.05,0.09,0.72], raycast=False)
 
 def pause_button():
-    return obj("PauseButton", [rt((1,1), (-70,-250), (88,88)), img("icon_pause.png"),
+    return obj("PauseButton", [rt((1,1), (-70,-285), (88,88)), img("icon_pause.png"),
         button([(C+"PausePanel","PausePanel","Pause")])])
 
 def pause_panel():
@@ -136,7 +136,7 @@ def settings_panel():
             small_switch_row("LargerText", -228, "Larger text", "ToggleLargeText"),
             small_switch_row("ColorBlind", -294, "Colour-blind", "ToggleColorBlind"),
             language_row(-360),
-            obj("CloseButton", [rt((1,1), (-30,-30), (88,88)), img("icon_close.png"),
+            obj("CloseButton", [rt((1,1), (-40,-30), (88,88)), img("icon_close.png"),
                 button([(C+"SettingsPanel","SettingsUI","Hide")])]),
         ]),
     ])
@@ -161,7 +161,7 @@ top = obj("TopBar", [rt(amin=(0,1), amax=(1,1), pivot=(0.5,1), size=(0,130)), to
         button([("Canvas","LevelActions","ShowSettings")])]),
 ])
 
-tip = obj("TipText", [rt((0.5,0.5), (0,300), (640,70)), text("Find the creature!", 40, "#ffffff")], active=False)
+tip = obj("TipText", [rt((0.5,0.5), (0,280), (640,70)), text("Find the creature!", 40, "#ffffff")], active=False)
 
 start = obj("StartButton", [rt((0.5,0), (0,300), (360,150)), img("button_green.png"),
     button([("Canvas","LevelActions","GameStartClick")]), POP], [label("START", 56)])
