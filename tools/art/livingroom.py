@@ -21,24 +21,20 @@ A.reset()
 ROOM = os.path.join(A.ROOT, "assets", "Rooms", "LivingRoom.json")
 
 
-def palette(name, rgb, rough):
-    # The template's colours; its own materials replace these in the game.
-    return A.material(name, rgb, rough)
-
-
-PARQUET = palette("Parquet", (0.78, 0.64, 0.46), 0.5)
-SOFA = palette("Sofa", (0.28, 0.42, 0.58), 0.9)
-LEATHER = palette("Leather", (0.55, 0.28, 0.16), 0.5)
-ASH = palette("Ash", (0.82, 0.72, 0.56), 0.6)
-EBONY = palette("Ebony", (0.2, 0.15, 0.12), 0.5)
-SCREEN = palette("Screen", (0.05, 0.06, 0.08), 0.1)
-CHROME = palette("Chrome", (0.75, 0.77, 0.8), 0.2)
-RUG = palette("Rug", (0.62, 0.66, 0.7), 0.95)
-CURTAIN = palette("Curtain", (0.62, 0.18, 0.25), 0.9)
-PAPER = palette("Paper", (0.93, 0.92, 0.86), 0.8)
-SHADE = palette("Shade", (1.0, 0.92, 0.72), 0.8)
-WALNUT = palette("Walnut", (0.55, 0.36, 0.2), 0.65)
-PLUM = palette("Plum", (0.45, 0.36, 0.5), 0.6)
+# The template's colours; its own materials replace these in the game.
+PARQUET = A.material("Parquet", (0.78, 0.64, 0.46), 0.5)
+SOFA = A.material("Sofa", (0.28, 0.42, 0.58), 0.9)
+LEATHER = A.material("Leather", (0.55, 0.28, 0.16), 0.5)
+ASH = A.material("Ash", (0.82, 0.72, 0.56), 0.6)
+EBONY = A.material("Ebony", (0.2, 0.15, 0.12), 0.5)
+SCREEN = A.material("Screen", (0.05, 0.06, 0.08), 0.1)
+CHROME = A.material("Chrome", (0.75, 0.77, 0.8), 0.2)
+RUG = A.material("Rug", (0.62, 0.66, 0.7), 0.95)
+CURTAIN = A.material("Curtain", (0.62, 0.18, 0.25), 0.9)
+PAPER = A.material("Paper", (0.93, 0.92, 0.86), 0.8)
+SHADE = A.material("Shade", (1.0, 0.92, 0.72), 0.8)
+WALNUT = A.material("Walnut", (0.55, 0.36, 0.2), 0.65)
+PLUM = A.material("Plum", (0.45, 0.36, 0.5), 0.6)
 
 
 # ---- shapes, in metres about the part's centre ----

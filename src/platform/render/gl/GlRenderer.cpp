@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -50,6 +51,14 @@ std::string Hex(unsigned v) {
 }
 
 uintptr_t Address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+
+// The pixels a camera draws: its target texture's (its aspect set to match), else the screen's.
+std::pair<int, int> DrawnSize(Camera& camera, int screenWidth, int screenHeight) {
+    const RenderTexture* target = camera.targetTexture.get();
+    if (!target) return {screenWidth, screenHeight};
+    camera.SetAspect(static_cast<float>(target->width()) / static_cast<float>(target->height()));
+    return {target->width(), target->height()};
+}
 
 }  // namespace
 
@@ -159,11 +168,8 @@ void GlRenderer::Render() {
         views_.emplace_back().Set(*anchor, screenW, screenH);
         for (Camera* c : cameras) {
             if (c == anchor) continue;
-            int w = c->targetTexture ? c->targetTexture->width() : screenW;
-            int h = c->targetTexture ? c->targetTexture->height() : screenH;
-            if (w <= 0 || h <= 0) continue;
-            if (c->targetTexture) c->SetAspect(static_cast<float>(w) / static_cast<float>(h));
-            views_.emplace_back().Set(*c, w, h);
+            auto [w, h] = DrawnSize(*c, screenW, screenH);
+            if (w > 0 && h > 0) views_.emplace_back().Set(*c, w, h);
         }
         shadowReady_ = shadowMap_.Render(*lighting_.main, views_, RendererComponent::all(), stats_.drawCalls);
     }
@@ -205,15 +211,9 @@ void GlRenderer::Render() {
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {
-    int w = viewTarget_.width(), h = viewTarget_.height();
-    if (camera.targetTexture) {
-        w = camera.targetTexture->width();
-        h = camera.targetTexture->height();
-        camera.SetAspect(static_cast<float>(w) / static_cast<float>(h));
-        GlTexture::BindTarget(*camera.targetTexture);
-    } else {
-        viewTarget_.Bind();
-    }
+    auto [w, h] = DrawnSize(camera, viewTarget_.width(), viewTarget_.height());
+    if (camera.targetTexture) GlTexture::BindTarget(*camera.targetTexture);
+    else viewTarget_.Bind();
     if (w <= 0 || h <= 0) return;
     ++stats_.cameras;
     glViewport(0, 0, w, h);

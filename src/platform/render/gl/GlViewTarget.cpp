@@ -5,6 +5,7 @@
 
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlState.h"
+#include "platform/render/gl/GlTexture.h"
 
 namespace sk::gl {
 namespace {
@@ -28,7 +29,6 @@ void main() { fragColor = texture(uView, vUV); }
 }  // namespace
 
 GlViewTarget::~GlViewTarget() {
-    Release();
     if (GlContext::Owns(arrayGeneration_)) {
         GlState::Deleted(0, emptyArray_);
         glDeleteVertexArrays(1, &emptyArray_);
@@ -44,17 +44,6 @@ bool GlViewTarget::Init(const std::string& shaderHeader, std::string& error) {
     return true;
 }
 
-void GlViewTarget::Release() {
-    if (GlContext::Owns(generation_)) {
-        glDeleteFramebuffers(1, &fbo_);
-        glDeleteTextures(1, &color_);
-        glDeleteRenderbuffers(1, &depth_);
-    }
-    fbo_ = color_ = depth_ = 0;
-    generation_ = 0;
-    width_ = height_ = 0;
-}
-
 void GlViewTarget::Begin(int screenWidth, int screenHeight, float scale) {
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
@@ -62,37 +51,21 @@ void GlViewTarget::Begin(int screenWidth, int screenHeight, float scale) {
     int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * scale)));
     int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenHeight) * scale)));
     offscreen_ = w < screenWidth || h < screenHeight;
-    if (!offscreen_) {
-        width_ = screenWidth;
-        height_ = screenHeight;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return;
+    if (offscreen_ && (!view_ || w != askedWidth_ || h != askedHeight_)) {
+        if (view_) view_->Resize(w, h);  // the texture recreates its buffers when next bound
+        else view_ = std::make_unique<RenderTexture>(w, h);
+        askedWidth_ = w;
+        askedHeight_ = h;
     }
-    if (!GlContext::Owns(generation_) || w != width_ || h != height_) {
-        Release();
-        generation_ = GlContext::generation();
-        width_ = w;
-        height_ = h;
-        glGenFramebuffers(1, &fbo_);
-        glGenTextures(1, &color_);
-        glGenRenderbuffers(1, &depth_);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, color_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, w, h);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);  // stencil: outlines
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    }
+    width_ = offscreen_ ? view_->width() : screenWidth;
+    height_ = offscreen_ ? view_->height() : screenHeight;
     Bind();
 }
 
-void GlViewTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? fbo_ : 0); }
+void GlViewTarget::Bind() const {
+    if (offscreen_) GlTexture::BindTarget(*view_);
+    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 void GlViewTarget::Present() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -105,8 +78,7 @@ void GlViewTarget::Present() const {
     GlState::Enable(GL_CULL_FACE, false);
     stretch_.Use();
     GlState::BindVertexArray(emptyArray_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, color_);
+    GlTexture::Bind(*view_, 0);  // sampled as GL stores it: the triangle's v runs up too
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

@@ -2,16 +2,18 @@
 #include "platform/render/gl/GlApi.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/render/RenderTexture.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace sk::gl {
 
-// Where the screen's cameras draw. At scale 1 that is the screen itself; below it, an offscreen
-// colour and depth target of that share of the screen's pixels, stretched onto the screen before
-// the interface is drawn over it at the screen's own size. Filling pixels is what costs on a
-// phone's screen: the 3D view can go coarser while the text stays sharp.
+// Where the screen's cameras draw. At scale 1 that is the screen itself; below it, a render
+// texture of that share of the screen's pixels, stretched onto the screen before the interface
+// is drawn over it at the screen's own size. Filling pixels is what costs on a phone's screen:
+// the 3D view can go coarser while the text stays sharp.
 class GlViewTarget {
 public:
     GlViewTarget() = default;
@@ -32,11 +34,11 @@ public:
     void Present() const;
 
 private:
-    void Release();
-
     GlProgram stretch_;
-    GLuint fbo_ = 0, color_ = 0, depth_ = 0, emptyArray_ = 0;
-    uint32_t generation_ = 0, arrayGeneration_ = 0;
+    GLuint emptyArray_ = 0;
+    uint32_t arrayGeneration_ = 0;
+    std::unique_ptr<RenderTexture> view_;  // made the first time the view is drawn smaller
+    int askedWidth_ = 0, askedHeight_ = 0;  // its size as asked (a render texture caps its own)
     int width_ = 0, height_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     bool offscreen_ = false;
